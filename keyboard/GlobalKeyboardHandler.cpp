@@ -1,0 +1,169 @@
+#include "keyboard/GlobalKeyboardHandler.h"
+
+#include <cstdlib>
+
+#include "platform/accessibility/Trust.h"
+#include "platform/appkit/Workspace.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/stdio/StandardOutput.h"
+
+namespace skelvane {
+
+namespace quartz = platform::quartz;
+using quartz::Event;
+using quartz::EventField;
+using quartz::EventType;
+
+namespace {
+constexpr quartz::KeyCode keyEscape = 53;
+constexpr quartz::KeyCode keyX = 7;
+constexpr quartz::KeyCode keyC = 8;
+constexpr quartz::KeyCode keyV = 9;
+constexpr std::string_view finderBundleIdentifier = "com.apple.finder";
+
+// Key-down, key-up and modifier changes: 0x1C00.
+constexpr quartz::EventMask keyboardEventMask = quartz::eventMaskBit(EventType::keyDown) |
+                                                quartz::eventMaskBit(EventType::keyUp) |
+                                                quartz::eventMaskBit(EventType::flagsChanged);
+static_assert(keyboardEventMask == 0x1C00);
+}  // namespace
+
+GlobalKeyboardHandler& GlobalKeyboardHandler::shared() {
+    // A function-local static is initialised once, under the language's own guard, even when
+    // first reached from several threads at once. The owner is never destroyed.
+    static GlobalKeyboardHandler& instance = []() -> GlobalKeyboardHandler& {
+        auto* owner = new std::shared_ptr<GlobalKeyboardHandler>(
+            std::make_shared<GlobalKeyboardHandler>(ConstructionKey{}));
+        (*owner)->start();
+        return **owner;
+    }();
+    return instance;
+}
+
+GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey) {}
+
+void GlobalKeyboardHandler::start() {
+    checkPermissions();
+    platform::appkit::Workspace::shared().notificationCenter().addObserver(
+        this, &GlobalKeyboardHandler::appDidBecomeActive,
+        platform::appkit::workspaceDidActivateApplicationNotification);
+}
+
+void GlobalKeyboardHandler::checkPermissions() {
+    const platform::accessibility::TrustCheckOptions options{
+        {std::string(platform::accessibility::trustedCheckOptionPrompt), false}};
+    const bool trusted = platform::accessibility::isProcessTrustedWithOptions(options);
+    platform::dispatch::mainQueue().async([self = shared_from_this(), trusted] {
+        self->hasPermissions = trusted;
+        if (trusted && !self->eventTap_) {
+            self->setupEventTap();
+        }
+    });
+}
+
+void GlobalKeyboardHandler::appDidBecomeActive() {
+    checkPermissions();
+}
+
+void GlobalKeyboardHandler::setupEventTap() {
+    // The handler outlives the tap, so the tap holds it without a reference.
+    auto tap = quartz::tapCreate(
+        quartz::EventTapLocation::session, quartz::EventTapPlacement::headInsert,
+        quartz::EventTapOptions::defaultTap, keyboardEventMask, eventTapCallback, this);
+    if (!tap) {
+        platform::stdio::printLine("Failed to create event tap");
+        return;
+    }
+    eventTap_ = tap;
+    runLoopSource_ = quartz::machPortCreateRunLoopSource(eventTap_, 0);
+    platform::runloop::RunLoop::current().addSource(runLoopSource_,
+                                                    platform::runloop::RunLoopMode::commonModes);
+    quartz::tapEnable(eventTap_, true);
+}
+
+void GlobalKeyboardHandler::setCutMode(bool active) {
+    platform::dispatch::mainQueue().async(
+        [self = shared_from_this(), active] { self->isCutModeActive = active; });
+}
+
+Event* GlobalKeyboardHandler::handleEvent(Event* event) {
+    if (quartz::getIntegerValueField(event, EventField::eventSourceUserData) ==
+        syntheticEventMarker) {
+        return event;
+    }
+
+    const auto frontmost = platform::appkit::Workspace::shared().frontmostApplication();
+    const auto bundleIdentifier =
+        frontmost ? frontmost->bundleIdentifier() : std::optional<std::string_view>();
+    if (!bundleIdentifier || *bundleIdentifier != finderBundleIdentifier) {
+        if (isCutModeActive) {
+            setCutMode(false);
+        }
+        return event;
+    }
+
+    const quartz::EventFlags flags = quartz::getFlags(event);
+    const auto keyCode = quartz::getIntegerValueField(event, EventField::keyboardEventKeycode);
+    const EventType type = quartz::getType(event);
+    const bool command = (flags & quartz::flagMaskCommand) != 0;
+    const bool keyDown = type == EventType::keyDown;
+
+    if (keyDown && keyCode == keyEscape && isCutModeActive) {
+        setCutMode(false);
+    }
+    if (keyDown && command && keyCode == keyX) {
+        setCutMode(true);
+        simulateKeyPress(keyC, quartz::flagMaskCommand);
+        return nullptr;
+    }
+    if (command && keyCode == keyV && (keyDown || type == EventType::keyUp) && isCutModeActive) {
+        quartz::setFlags(event, flags | quartz::flagMaskAlternate);
+        if (keyDown) {
+            setCutMode(false);
+        }
+        return event;
+    }
+    if (keyDown && command && keyCode == keyC) {
+        setCutMode(false);
+        return event;
+    }
+    return event;
+}
+
+void GlobalKeyboardHandler::simulateKeyPress(quartz::KeyCode keyCode, quartz::EventFlags flags) {
+    quartz::EventRef down = quartz::createKeyboardEvent(nullptr, keyCode, true);
+    quartz::EventRef up = quartz::createKeyboardEvent(nullptr, keyCode, false);
+    for (Event* event : {down.get(), up.get()}) {
+        if (event != nullptr) {
+            quartz::setFlags(event, flags);
+        }
+    }
+    for (Event* event : {down.get(), up.get()}) {
+        if (event != nullptr) {
+            quartz::setIntegerValueField(event, EventField::eventSourceUserData,
+                                         syntheticEventMarker);
+        }
+    }
+    for (Event* event : {down.get(), up.get()}) {
+        if (event != nullptr) {
+            quartz::post(quartz::EventTapLocation::hid, event);
+        }
+    }
+    // Both events are released here, after posting.
+}
+
+Event* eventTapCallback(quartz::EventTapProxy, EventType type, Event* event, void* userInfo) {
+    if (userInfo == nullptr) {
+        // The tap is always created with the handler; anything else is a programming error.
+        std::abort();
+    }
+    auto* handler = static_cast<GlobalKeyboardHandler*>(userInfo);
+    // A tap the system disabled stays disabled unless it is enabled again; staying quiet would
+    // leave the menu saying "ready" while no key is seen.
+    if (type == EventType::tapDisabledByTimeout || type == EventType::tapDisabledByUserInput) {
+        quartz::tapEnable(handler->eventTap(), true);
+    }
+    return handler->handleEvent(event);
+}
+
+}  // namespace skelvane

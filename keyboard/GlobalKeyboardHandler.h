@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/observation/ObservableObject.h"
+#include "platform/observation/Published.h"
+#include "platform/quartz/Event.h"
+#include "platform/quartz/EventServices.h"
+#include "platform/runloop/RunLoop.h"
+
+namespace skelvane {
+
+// Written into the user-data field of every event Skelvane posts; an event that carries it
+// passes the tap untouched. Any fixed non-zero value would do.
+inline constexpr std::int64_t syntheticEventMarker = 0x534B4C56;  // "SKLV"
+
+// Tracks Accessibility trust, owns the keyboard event tap, and carries cut mode. Confined to the
+// main thread. There is one instance, `shared()`, created on first use and never released.
+class GlobalKeyboardHandler final : public platform::observation::ObservableObject,
+                                    public std::enable_shared_from_this<GlobalKeyboardHandler> {
+  public:
+    static GlobalKeyboardHandler& shared();
+
+    // Whether the process was trusted at the last check; assigned after every check.
+    platform::observation::Published<bool> hasPermissions{*this, "hasPermissions", false};
+    // A cut is pending in Finder.
+    platform::observation::Published<bool> isCutModeActive{*this, "isCutModeActive", false};
+
+    // Queries trust now and publishes the answer from the main queue, where it also installs the
+    // tap when trusted and none exists.
+    void checkPermissions();
+
+    // Called by the workspace's notification center whenever any application becomes active.
+    void appDidBecomeActive();
+
+    // The key rules: returns `event`, changed in place or not, to let it through, or null to
+    // swallow it.
+    platform::quartz::Event* handleEvent(platform::quartz::Event* event);
+
+    // Posts a marked key-down and key-up of `keyCode` with exactly `flags`. Uses no state of the
+    // handler; an event that cannot be created is skipped.
+    static void simulateKeyPress(platform::quartz::KeyCode keyCode,
+                                 platform::quartz::EventFlags flags);
+
+    const platform::quartz::MachPortRef& eventTap() const { return eventTap_; }
+
+  private:
+    struct ConstructionKey {};
+
+  public:
+    explicit GlobalKeyboardHandler(ConstructionKey);
+    GlobalKeyboardHandler(const GlobalKeyboardHandler&) = delete;
+    GlobalKeyboardHandler& operator=(const GlobalKeyboardHandler&) = delete;
+
+  private:
+    // The rest of construction, once the instance is owned: deferred blocks hold it strongly.
+    void start();
+    void setupEventTap();
+    void setCutMode(bool active);
+
+    platform::quartz::MachPortRef eventTap_;
+    platform::runloop::RunLoopSourceRef runLoopSource_;
+};
+
+// The tap's callback: hands the event to the handler given as user data and returns its decision.
+// A disable notice also re-enables the handler's tap before it goes on as any event.
+platform::quartz::Event* eventTapCallback(platform::quartz::EventTapProxy proxy,
+                                          platform::quartz::EventType type,
+                                          platform::quartz::Event* event, void* userInfo);
+
+}  // namespace skelvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace platform::appkit {
+
+// A running application as the workspace reports it. Cheap to copy; reading it allocates nothing.
+class RunningApplication {
+  public:
+    explicit RunningApplication(int processIdentifier) : processIdentifier_(processIdentifier) {}
+
+    int processIdentifier() const { return processIdentifier_; }
+
+    // Absent for an application whose bundle has no identifier. The view stays valid while the
+    // application runs.
+    std::optional<std::string_view> bundleIdentifier() const;
+
+  private:
+    int processIdentifier_;
+};
+
+}  // namespace platform::appkit

@@ -1,0 +1,42 @@
+#include "platform/appkit/Workspace.h"
+
+#include "system/Session.h"
+
+namespace platform::appkit {
+
+using skelvane::system::Session;
+
+std::optional<std::string_view> RunningApplication::bundleIdentifier() const {
+    const auto* application = Session::current().applications.findByPid(processIdentifier_);
+    if (application == nullptr || !application->bundleIdentifier()) {
+        return std::nullopt;
+    }
+    return std::string_view(*application->bundleIdentifier());
+}
+
+Workspace& Workspace::shared() {
+    static Workspace workspace;
+    return workspace;
+}
+
+std::optional<RunningApplication> Workspace::frontmostApplication() const {
+    const auto* application = Session::current().applications.frontmost();
+    if (application == nullptr) {
+        return std::nullopt;
+    }
+    return RunningApplication(application->pid());
+}
+
+NotificationCenter& Workspace::notificationCenter() {
+    return center_;
+}
+
+void NotificationCenter::addObserverBlock(const void* observer, std::string_view name,
+                                          std::function<void()> block) {
+    // The workspace posts no other notification that this process can be told of.
+    if (name == workspaceDidActivateApplicationNotification) {
+        Session::current().applications.addActivationObserver(observer, std::move(block));
+    }
+}
+
+}  // namespace platform::appkit

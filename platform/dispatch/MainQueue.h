@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/dispatch/DispatchTime.h"
+
+namespace platform::dispatch {
+
+// The main dispatch queue. Blocks run on the main thread, one at a time, after the code that
+// scheduled them has returned to the run loop; asynchronous blocks in the order they were
+// submitted, delayed blocks in order of deadline and then of submission. Every block is submitted
+// with the default quality of service and no flags: nothing else is offered.
+class MainQueue {
+  public:
+    using Block = std::function<void()>;
+
+    void async(Block block);
+    void asyncAfter(DispatchTime deadline, Block block);
+};
+
+MainQueue& mainQueue();
+
+}  // namespace platform::dispatch

@@ -1,0 +1,57 @@
+#include "platform/quartz/EventServices.h"
+
+#include "system/Session.h"
+
+namespace platform::quartz {
+
+using skelvane::system::Session;
+
+EventRef createKeyboardEvent(const EventSource*, KeyCode keyCode, bool keyDown) {
+    auto& session = Session::current();
+    if (session.faults.eventCreateFails) {
+        session.note("events", "refused to create a keyboard event (injected fault)");
+        return nullptr;
+    }
+    auto event = std::make_unique<Event>(keyDown ? EventType::keyDown : EventType::keyUp);
+    event->setIntegerField(EventField::keyboardEventKeycode, keyCode);
+    return event;
+}
+
+void post(EventTapLocation location, const Event* event) {
+    if (event == nullptr) {
+        return;
+    }
+    auto& session = Session::current();
+    if (location == EventTapLocation::hid) {
+        session.events.postAtHardwareLevel(*event, "posted by Skelvane:");
+    } else {
+        // Posted past the session's taps: straight to the frontmost application, in turn.
+        session.events.postAtHardwareLevel(*event, "posted by Skelvane at the session level:");
+    }
+}
+
+MachPortRef tapCreate(EventTapLocation location, EventTapPlacement placement,
+                      EventTapOptions options, EventMask eventsOfInterest,
+                      EventTapCallBack callback, void* userInfo) {
+    auto id = Session::current().events.createTap(skelvane::system::TapRecord{
+        0, location, placement, options, eventsOfInterest, callback, userInfo});
+    if (!id) {
+        return nullptr;
+    }
+    return std::make_shared<MachPort>(*id);
+}
+
+void tapEnable(const MachPortRef& tap, bool enable) {
+    if (tap) {
+        Session::current().events.enableTap(tap->id(), enable);
+    }
+}
+
+runloop::RunLoopSourceRef machPortCreateRunLoopSource(const MachPortRef& port, int) {
+    if (!port) {
+        return nullptr;
+    }
+    return std::make_shared<runloop::RunLoopSource>(port->id());
+}
+
+}  // namespace platform::quartz

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simulator/scenario/Scenario.h"
+#include "system/Session.h"
+
+namespace skelvane::simulator {
+
+// Why a scenario stopped: the line, and "expected WHAT, got WHAT" or another short message.
+struct Failure {
+    int line = 0;
+    std::string message;
+};
+
+struct InterpreterOptions {
+    bool trace = false;
+    // Lines of the scenario's source, to show each statement in the trace as it was written.
+    std::vector<std::string> sourceLines;
+};
+
+// Runs scenario statements against a session, top to bottom, settling after each statement
+// outside `together`. Stops at the first failure.
+class Interpreter {
+  public:
+    Interpreter(system::Session& session, InterpreterOptions options);
+
+    std::optional<Failure> run(const scenario::Scenario& scenario);
+    std::optional<Failure> execute(const scenario::Statement& statement);
+
+  private:
+    class Step;
+
+    std::optional<Failure> settle(int line);
+
+    system::Session& session_;
+    InterpreterOptions options_;
+};
+
+}  // namespace skelvane::simulator

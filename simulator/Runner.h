@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace skelvane::simulator {
+
+struct RunOptions {
+    bool trace = false;
+};
+
+// Runs each file in a fresh session of its own process, prints `PASS FILE` or the failure for
+// each, then `N passed, N failed`. Returns 0 when every file passed, 2 when any file could not
+// be read or parsed, 1 otherwise.
+int runScenarioFiles(const std::vector<std::string>& files, const RunOptions& options);
+
+// Splits text into lines, without their line ends.
+std::vector<std::string> splitLines(const std::string& text);
+
+}  // namespace skelvane::simulator

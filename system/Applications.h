@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "system/MainThread.h"
+#include "system/apps/SimApplication.h"
+
+namespace skelvane::system {
+
+// The running applications of the session, which one is frontmost, and the workspace's
+// activation announcements.
+class Applications {
+  public:
+    explicit Applications(MainThread& mainThread) : mainThread_(mainThread) {}
+
+    // Registers an application the session made; returns it.
+    SimApplication& add(std::unique_ptr<SimApplication> application);
+    // A plain application that records what it receives, started when first named.
+    SimApplication& ensureRunning(std::string_view bundleIdentifier);
+    // The running application without a bundle identifier, started when first asked for.
+    SimApplication& nameless();
+    SimApplication* find(std::string_view bundleIdentifier) const;
+    SimApplication* findByPid(int pid) const;
+    void remove(int pid);
+    int nextPid() { return nextPid_++; }
+
+    SimApplication* frontmost() const { return frontmost_; }
+    // Changes the frontmost application without any announcement.
+    void setFrontmost(SimApplication* application) { frontmost_ = application; }
+    // Makes `application` frontmost and, when that changed anything, queues the workspace's
+    // activation announcement. Returns whether it changed anything.
+    bool activate(SimApplication* application);
+
+    // The workspace notification center's observers of the activation notification.
+    void addActivationObserver(const void* observer, std::function<void()> block);
+    void removeActivationObservers() { activationObservers_.clear(); }
+
+  private:
+    struct Observer {
+        const void* observer;
+        std::function<void()> block;
+    };
+
+    MainThread& mainThread_;
+    std::vector<std::unique_ptr<SimApplication>> running_;
+    SimApplication* frontmost_ = nullptr;
+    SimApplication* nameless_ = nullptr;
+    std::vector<Observer> activationObservers_;
+    int nextPid_ = 100;
+};
+
+}  // namespace skelvane::system

@@ -1,0 +1,82 @@
+#include "system/MainThread.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace skelvane::system {
+
+void MainThread::enqueue(WorkItem item) {
+    ready_.push_back(std::move(item));
+}
+
+void MainThread::enqueueAt(Nanoseconds due, WorkItem item) {
+    Timer timer{due, nextSequence_++, std::move(item)};
+    auto position =
+        std::upper_bound(timers_.begin(), timers_.end(), timer, [](const Timer& a, const Timer& b) {
+            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+        });
+    timers_.insert(position, std::move(timer));
+}
+
+void MainThread::promoteDueTimers() {
+    const Nanoseconds now = clock_.now();
+    auto end = timers_.begin();
+    while (end != timers_.end() && end->due <= now) {
+        ready_.push_back(std::move(end->item));
+        ++end;
+    }
+    timers_.erase(timers_.begin(), end);
+}
+
+bool MainThread::settle() {
+    for (std::size_t steps = 0;; ++steps) {
+        promoteDueTimers();
+        if (ready_.empty()) {
+            return true;
+        }
+        if (steps == maxStepsPerSettle) {
+            return false;
+        }
+        WorkItem item = std::move(ready_.front());
+        ready_.pop_front();
+        if (trace_.enabled() && !item.label.empty()) {
+            trace_.line(clock_.now(), "main", item.label);
+        }
+        running_ = item.kind;
+        item.run();
+        running_.reset();
+    }
+}
+
+bool MainThread::advanceBy(Nanoseconds duration) {
+    const Nanoseconds target = clock_.now() + duration;
+    while (!timers_.empty() && timers_.front().due <= target) {
+        clock_.advanceTo(timers_.front().due);
+        if (!settle()) {
+            return false;
+        }
+    }
+    clock_.advanceTo(target);
+    return settle();
+}
+
+std::optional<Nanoseconds> MainThread::nextTimerDue() const {
+    if (timers_.empty()) {
+        return std::nullopt;
+    }
+    return timers_.front().due;
+}
+
+std::size_t MainThread::dueCount() const {
+    const Nanoseconds now = clock_.now();
+    auto due = std::count_if(timers_.begin(), timers_.end(),
+                             [now](const Timer& timer) { return timer.due <= now; });
+    return ready_.size() + static_cast<std::size_t>(due);
+}
+
+void MainThread::dropOwnedBy(Owner owner) {
+    std::erase_if(ready_, [owner](const WorkItem& item) { return item.owner == owner; });
+    std::erase_if(timers_, [owner](const Timer& timer) { return timer.item.owner == owner; });
+}
+
+}  // namespace skelvane::system

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "system/Clock.h"
+#include "system/Trace.h"
+
+namespace skelvane::system {
+
+enum class WorkKind { event, disableNotice, block, notification, activation, viewUpdate };
+
+// Whose work it is: Skelvane's goes away with its process.
+enum class Owner { system, skelvane };
+
+struct WorkItem {
+    WorkKind kind;
+    Owner owner;
+    std::string label;
+    std::function<void()> run;
+};
+
+// The one main-thread work queue of the session: a FIFO of work that is due, and timers that join
+// the FIFO when they fall due, in order of due time and then of scheduling.
+class MainThread {
+  public:
+    static constexpr std::size_t maxStepsPerSettle = 100'000;
+
+    MainThread(VirtualClock& clock, const Trace& trace) : clock_(clock), trace_(trace) {}
+
+    void enqueue(WorkItem item);
+    void enqueueAt(Nanoseconds due, WorkItem item);
+
+    // Runs every piece of work due at the current time, including what that work queues, until
+    // nothing due is left. Returns false, leaving the rest queued, when that takes more than
+    // maxStepsPerSettle pieces: a runaway loop.
+    [[nodiscard]] bool settle();
+
+    // Moves the clock forward by `duration`, stopping at each timer's due time on the way to run
+    // what fell due and settle. Returns false on a runaway settle.
+    [[nodiscard]] bool advanceBy(Nanoseconds duration);
+
+    std::optional<Nanoseconds> nextTimerDue() const;
+    // Work that is due now but has not run.
+    std::size_t dueCount() const;
+    std::size_t timerCount() const { return timers_.size(); }
+
+    // The kind of work being run now, if any.
+    std::optional<WorkKind> running() const { return running_; }
+
+    // Forgets every queued piece of work of `owner`.
+    void dropOwnedBy(Owner owner);
+
+  private:
+    struct Timer {
+        Nanoseconds due;
+        std::uint64_t sequence;
+        WorkItem item;
+    };
+    void promoteDueTimers();
+
+    VirtualClock& clock_;
+    const Trace& trace_;
+    std::deque<WorkItem> ready_;
+    std::vector<Timer> timers_;  // kept sorted by (due, sequence)
+    std::uint64_t nextSequence_ = 0;
+    std::optional<WorkKind> running_;
+};
+
+}  // namespace skelvane::system

@@ -1,0 +1,149 @@
+#include "system/Sandbox.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace skelvane::system {
+
+namespace fs = std::filesystem;
+
+Sandbox::Sandbox() {
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    if (error) {
+        base = "/tmp";
+    }
+    std::string pattern = (base / "skelvane-sandbox-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        // Without a sandbox folder file statements fail with a clear error; nothing else breaks.
+        return;
+    }
+    root_ = fs::path(pattern);
+}
+
+Sandbox::~Sandbox() {
+    if (!root_.empty()) {
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
+}
+
+std::optional<std::string> Sandbox::checkPath(std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos) {
+        return "a path may not hold a NUL character";
+    }
+    if (!relative.empty() && relative.front() == '/') {
+        return "a path must be relative to the sandbox folder";
+    }
+    if (relative.empty() || relative == ".") {
+        return std::nullopt;
+    }
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find('/', start);
+        if (end == std::string_view::npos) {
+            end = relative.size();
+        }
+        std::string_view part = relative.substr(start, end - start);
+        if (part == "..") {
+            return "a path may not leave the sandbox folder (\"..\")";
+        }
+        if (part.empty() && end != relative.size()) {
+            return "a path may not hold an empty component";
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+fs::path Sandbox::resolve(std::string_view relative) const {
+    if (relative.empty() || relative == ".") {
+        return root_;
+    }
+    return root_ / fs::path(relative);
+}
+
+std::optional<std::string> Sandbox::makeFolder(std::string_view relative) {
+    if (auto problem = checkPath(relative)) {
+        return problem;
+    }
+    if (root_.empty()) {
+        return "the sandbox folder could not be made";
+    }
+    std::error_code error;
+    fs::create_directories(resolve(relative), error);
+    if (error) {
+        return "cannot make folder " + std::string(relative) + ": " + error.message();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Sandbox::writeFile(std::string_view relative, std::string_view content) {
+    if (auto problem = checkPath(relative)) {
+        return problem;
+    }
+    if (root_.empty()) {
+        return "the sandbox folder could not be made";
+    }
+    const fs::path path = resolve(relative);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) {
+        return "cannot make folder for " + std::string(relative) + ": " + error.message();
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) {
+        return "cannot write file " + std::string(relative);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Sandbox::readFile(std::string_view relative) const {
+    if (checkPath(relative) || root_.empty()) {
+        return std::nullopt;
+    }
+    const fs::path path = resolve(relative);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Sandbox::exists(std::string_view relative) const {
+    if (checkPath(relative) || root_.empty()) {
+        return false;
+    }
+    std::error_code error;
+    return fs::exists(fs::symlink_status(resolve(relative), error));
+}
+
+std::vector<std::string> Sandbox::listing(std::string_view relative) const {
+    std::vector<std::string> entries;
+    if (checkPath(relative) || root_.empty()) {
+        return entries;
+    }
+    const fs::path base = resolve(relative);
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(base, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::string name = fs::relative(it->path(), base, error).generic_string();
+        if (it->is_directory(error)) {
+            name += '/';
+        }
+        entries.push_back(std::move(name));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+}  // namespace skelvane::system

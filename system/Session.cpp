@@ -1,0 +1,74 @@
+#include "system/Session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace skelvane::system {
+
+namespace {
+Session* installed = nullptr;
+}
+
+Session::Session() {
+    if (installed != nullptr) {
+        std::fputs("a second simulated session in one process\n", stderr);
+        std::abort();
+    }
+    installed = this;
+    auto finder = std::make_unique<Finder>(applications.nextPid(), sandbox, pasteboard,
+                                           [this](std::string_view text) { note("finder", text); });
+    finder_ = finder.get();
+    applications.add(std::move(finder));
+    applications.add(std::make_unique<SimApplication>(
+        applications.nextPid(), std::string(settingsBundleIdentifier), "System Settings"));
+    applications.setFrontmost(finder_);
+}
+
+Session::~Session() {
+    if (skelvane.running()) {
+        skelvane.end();
+    }
+    installed = nullptr;
+}
+
+Session& Session::current() {
+    if (installed == nullptr) {
+        std::fputs("the platform was used with no simulated session\n", stderr);
+        std::abort();
+    }
+    return *installed;
+}
+
+bool Session::exists() {
+    return installed != nullptr;
+}
+
+void Session::launchSkelvane(SkelvaneProcess::Entry entry) {
+    const int pid = applications.nextPid();
+    skelvane.setPid(pid);
+    applications.add(
+        std::make_unique<SimApplication>(pid, std::string(skelvaneBundleIdentifier), "Skelvane"));
+    note("process", "Skelvane starts");
+    skelvane.launch(std::move(entry));
+    if (!skelvane.running()) {
+        applications.remove(pid);
+        note("process", "Skelvane's entry returned at once");
+    }
+}
+
+void Session::terminateSkelvane() {
+    if (!skelvane.running() || terminating_) {
+        return;
+    }
+    terminating_ = true;
+    note("process", "Skelvane terminates");
+    events.removeAllTaps();
+    applications.removeActivationObservers();
+    mainThread.dropOwnedBy(Owner::skelvane);
+    mainThread.enqueue(WorkItem{WorkKind::block, Owner::system, "Skelvane's process ends", [this] {
+                                    skelvane.end();
+                                    applications.remove(skelvane.pid());
+                                }});
+}
+
+}  // namespace skelvane::system

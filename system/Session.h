@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "system/Announcements.h"
+#include "system/Applications.h"
+#include "system/Clock.h"
+#include "system/EventSystem.h"
+#include "system/Faults.h"
+#include "system/MainThread.h"
+#include "system/Sandbox.h"
+#include "system/SkelvaneProcess.h"
+#include "system/StandardOutput.h"
+#include "system/Trace.h"
+#include "system/TrustStore.h"
+#include "system/apps/Finder.h"
+
+namespace skelvane::system {
+
+inline constexpr std::string_view finderBundleIdentifier = "com.apple.finder";
+inline constexpr std::string_view settingsBundleIdentifier = "com.apple.systempreferences";
+inline constexpr std::string_view skelvaneBundleIdentifier = "app.skelvane.Skelvane";
+
+// A simulated macOS login session: its clock and main-thread work, the hardware event stream and
+// taps, the running applications, the trust store and the stand-in applications. One session
+// exists in a process at a time; the platform stand-ins reach it through `current()`.
+class Session {
+  public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    static Session& current();
+    static bool exists();
+
+    VirtualClock clock;
+    Trace trace;
+    MainThread mainThread{clock, trace};
+    TrustStore trust;
+    Faults faults;
+    Applications applications{mainThread};
+    EventSystem events{mainThread, applications, faults, trace, clock};
+    Sandbox sandbox;
+    Pasteboard pasteboard;
+    StandardOutput standardOutput;
+    Announcements announcements;
+    SkelvaneProcess skelvane;
+
+    Finder& finder() { return *finder_; }
+
+    // Starts Skelvane's process with `entry` as its process entry and returns once it waits in its
+    // main run loop. Skelvane joins the running applications without becoming frontmost.
+    void launchSkelvane(SkelvaneProcess::Entry entry);
+    bool skelvaneRunning() const { return skelvane.running(); }
+    // Ends Skelvane's process: its taps, observers and queued work go with it at once; the process
+    // itself finishes in a piece of main-thread work of its own, after the code that asked has
+    // returned.
+    void terminateSkelvane();
+
+    void note(std::string_view stage, std::string_view text) const {
+        trace.line(clock.now(), stage, text);
+    }
+
+  private:
+    Finder* finder_ = nullptr;
+    bool terminating_ = false;
+};
+
+}  // namespace skelvane::system

@@ -1,0 +1,128 @@
+#include "system/apps/Finder.h"
+
+#include <system_error>
+
+namespace skelvane::system {
+
+namespace fs = std::filesystem;
+using platform::quartz::Event;
+using platform::quartz::EventField;
+using platform::quartz::EventFlags;
+using platform::quartz::EventType;
+
+namespace {
+constexpr platform::quartz::KeyCode keyC = 8;
+constexpr platform::quartz::KeyCode keyV = 9;
+// Finder's shortcuts are told apart by these modifiers; Caps Lock and Fn do not change them.
+constexpr EventFlags shortcutModifiers =
+    platform::quartz::flagMaskCommand | platform::quartz::flagMaskAlternate |
+    platform::quartz::flagMaskShift | platform::quartz::flagMaskControl;
+
+std::string display(const fs::path& path, const fs::path& root) {
+    std::error_code error;
+    auto relative = fs::relative(path, root, error);
+    if (error || relative.empty() || relative == ".") {
+        return "the sandbox folder";
+    }
+    return relative.generic_string();
+}
+}  // namespace
+
+Finder::Finder(int pid, Sandbox& sandbox, Pasteboard& pasteboard, Narrator narrator)
+    : SimApplication(pid, "com.apple.finder", "Finder"),
+      sandbox_(sandbox),
+      pasteboard_(pasteboard),
+      narrator_(std::move(narrator)),
+      openFolder_(sandbox.root()) {}
+
+std::optional<std::string> Finder::open(std::string_view relativeFolder) {
+    if (auto problem = Sandbox::checkPath(relativeFolder)) {
+        return problem;
+    }
+    fs::path folder = sandbox_.resolve(relativeFolder);
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) {
+        return "no folder " + std::string(relativeFolder) + " in the sandbox";
+    }
+    openFolder_ = folder;
+    selection_.clear();
+    return std::nullopt;
+}
+
+std::optional<std::string> Finder::select(const std::vector<std::string>& names) {
+    std::vector<fs::path> chosen;
+    for (const auto& name : names) {
+        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+            return "\"" + name + "\" is not the name of an item in the open folder";
+        }
+        fs::path item = openFolder_ / name;
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(item, error))) {
+            return "no item \"" + name + "\" in " + display(openFolder_, sandbox_.root());
+        }
+        chosen.push_back(item);
+    }
+    selection_ = std::move(chosen);
+    return std::nullopt;
+}
+
+void Finder::act(const Event& event) {
+    if (event.type() != EventType::keyDown) {
+        return;
+    }
+    const auto key = event.integerField(EventField::keyboardEventKeycode);
+    const EventFlags modifiers = event.flags() & shortcutModifiers;
+    if (key == keyC && modifiers == platform::quartz::flagMaskCommand) {
+        copySelection();
+    } else if (key == keyV && modifiers == platform::quartz::flagMaskCommand) {
+        paste(false);
+    } else if (key == keyV && modifiers == (platform::quartz::flagMaskCommand |
+                                            platform::quartz::flagMaskAlternate)) {
+        paste(true);
+    }
+}
+
+void Finder::copySelection() {
+    pasteboard_.items = selection_;
+    if (narrator_) {
+        std::string text = "Finder copied " + std::to_string(selection_.size()) + " item(s)";
+        for (const auto& item : selection_) {
+            text += " " + display(item, sandbox_.root());
+        }
+        narrator_(text + " to the pasteboard");
+    }
+}
+
+void Finder::paste(bool move) {
+    for (const auto& source : pasteboard_.items) {
+        const fs::path target = openFolder_ / source.filename();
+        std::error_code error;
+        std::string outcome;
+        if (!fs::exists(fs::symlink_status(source, error))) {
+            outcome = "skipped " + display(source, sandbox_.root()) + ": it is gone";
+        } else if (fs::exists(fs::symlink_status(target, error))) {
+            outcome = "skipped " + display(source, sandbox_.root()) + ": " +
+                      display(target, sandbox_.root()) + " exists";
+        } else if (move) {
+            fs::rename(source, target, error);
+            outcome = (error ? "could not move " : "moved ") + display(source, sandbox_.root()) +
+                      " to " + display(openFolder_, sandbox_.root());
+        } else {
+            fs::copy(source, target, fs::copy_options::recursive, error);
+            outcome = (error ? "could not copy " : "pasted a copy of ") +
+                      display(source, sandbox_.root()) + " into " +
+                      display(openFolder_, sandbox_.root());
+        }
+        if (narrator_) {
+            narrator_("Finder " + outcome);
+        }
+    }
+    if (move) {
+        // What was moved is no longer where the pasteboard says; a second move finds nothing.
+        for (auto& item : pasteboard_.items) {
+            item = openFolder_ / item.filename();
+        }
+    }
+}
+
+}  // namespace skelvane::system
