@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyboard/GlobalKeyboardHandler.h"
+#include "launch/LaunchManager.h"
 #include "platform/observation/ObservedObject.h"
 #include "platform/ui/App.h"
 
@@ -11,6 +12,7 @@ struct SkelvaneApp {
     SkelvaneApp();
 
     platform::observation::ObservedObject<GlobalKeyboardHandler> keyHandler;
+    platform::observation::ObservedObject<LaunchManager> launchManager;
 
     platform::ui::SceneList body() const;
     platform::ui::ObservedSet observedObjects() const;

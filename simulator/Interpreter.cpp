@@ -5,6 +5,7 @@
 
 #include "app/ProcessEntry.h"
 #include "keyboard/GlobalKeyboardHandler.h"
+#include "launch/LaunchManager.h"
 #include "simulator/scenario/Quote.h"
 
 namespace skelvane::simulator {
@@ -432,6 +433,343 @@ class Interpreter::Step {
                                          "prompts " + std::to_string(got));
     }
 
+    // ---- login ----
+    static system::LoginItemStore::Status storeStatus(sc::LoginStatus status) {
+        switch (status) {
+            case sc::LoginStatus::notRegistered:
+                return system::LoginItemStore::Status::notRegistered;
+            case sc::LoginStatus::enabled:
+                return system::LoginItemStore::Status::enabled;
+            case sc::LoginStatus::requiresApproval:
+                return system::LoginItemStore::Status::requiresApproval;
+            case sc::LoginStatus::notFound:
+                return system::LoginItemStore::Status::notFound;
+        }
+        return system::LoginItemStore::Status::notRegistered;
+    }
+    static const char* statusText(system::LoginItemStore::Status status) {
+        switch (status) {
+            case system::LoginItemStore::Status::notRegistered:
+                return "not-registered";
+            case system::LoginItemStore::Status::enabled:
+                return "enabled";
+            case system::LoginItemStore::Status::requiresApproval:
+                return "requires-approval";
+            case system::LoginItemStore::Status::notFound:
+                return "not-found";
+        }
+        return "";
+    }
+    static system::LoginItemStore::Outcome storeOutcome(sc::LoginOutcome outcome) {
+        switch (outcome) {
+            case sc::LoginOutcome::ok:
+                return system::LoginItemStore::Outcome::ok;
+            case sc::LoginOutcome::approval:
+                return system::LoginItemStore::Outcome::approval;
+            case sc::LoginOutcome::fail:
+                return system::LoginItemStore::Outcome::fail;
+        }
+        return system::LoginItemStore::Outcome::ok;
+    }
+    std::optional<Failure> operator()(const sc::LoginItemStatus& s) const {
+        session_.loginItems.status = storeStatus(s.status);
+        return settleHere();
+    }
+    std::optional<Failure> operator()(const sc::LoginItemRegister& s) const {
+        session_.loginItems.registerOutcome = storeOutcome(s.outcome);
+        session_.loginItems.registerError = s.description;
+        return settleHere();
+    }
+    std::optional<Failure> operator()(const sc::LoginItemUnregister& s) const {
+        session_.loginItems.unregisterOutcome = storeOutcome(s.outcome);
+        session_.loginItems.unregisterError = s.description;
+        return settleHere();
+    }
+    std::optional<Failure> operator()(const sc::ExpectLaunchAtLogin& s) const {
+        const std::string want = "launch-at-login " + onOff(s.on);
+        if (!session_.skelvaneRunning()) {
+            return expected(want, std::string(notRunning));
+        }
+        const bool got = LaunchManager::shared().isEnabled;
+        return got == s.on ? std::nullopt : expected(want, "launch-at-login " + onOff(got));
+    }
+    std::optional<Failure> operator()(const sc::ExpectLoginItemStatus& s) const {
+        const auto want = storeStatus(s.status);
+        const auto got = session_.loginItems.status;
+        return got == want ? std::nullopt
+                           : expected(std::string("loginitem status ") + statusText(want),
+                                      std::string("loginitem status ") + statusText(got));
+    }
+    std::optional<Failure> operator()(const sc::ExpectLoginItemCalls& s) const {
+        const bool registering = s.call == sc::LoginCall::registerItem;
+        const int got =
+            registering ? session_.loginItems.registerCalls : session_.loginItems.unregisterCalls;
+        const std::string what =
+            std::string("loginitem calls ") + (registering ? "register " : "unregister ");
+        return got == s.count
+                   ? std::nullopt
+                   : expected(what + std::to_string(s.count), what + std::to_string(got));
+    }
+
+    // ---- menu ----
+    std::optional<Failure> operator()(const sc::Language& s) const {
+        session_.preferences.language = s.code;
+        return settleHere();
+    }
+    static std::string entryText(const system::MenuEntry& entry) {
+        if (entry.separator) {
+            return "---";
+        }
+        std::string text = sc::quoteAsSource(entry.title);
+        if (entry.symbol) {
+            text += " symbol " + sc::quoteAsSource(*entry.symbol);
+        }
+        if (!entry.enabled) {
+            text += " disabled";
+        }
+        return text;
+    }
+    static std::string entryText(const sc::MenuEntry& entry) {
+        if (entry.separator) {
+            return "---";
+        }
+        std::string text = sc::quoteAsSource(entry.title);
+        if (entry.symbol) {
+            text += " symbol " + sc::quoteAsSource(*entry.symbol);
+        }
+        if (entry.disabled) {
+            text += " disabled";
+        }
+        return text;
+    }
+    std::optional<Failure> operator()(const sc::MenuChoose& s) const {
+        const auto& item = session_.menuBar.skelvaneItem;
+        if (!session_.skelvaneRunning() || !item) {
+            return expected("a menu item " + sc::quoteAsSource(s.title), std::string(notRunning));
+        }
+        std::string titles;
+        for (const auto& entry : item->menu) {
+            if (entry.separator) {
+                continue;
+            }
+            if (entry.title == s.title) {
+                if (!entry.enabled) {
+                    session_.note("menu", "chose the disabled item " + sc::quoteAsSource(s.title) +
+                                              ": nothing happens");
+                    return settleHere();
+                }
+                session_.note("menu", "chose " + sc::quoteAsSource(s.title));
+                session_.mainThread.enqueue(WorkItem{
+                    WorkKind::block, Owner::skelvane,
+                    "menu item " + sc::quoteAsSource(s.title) + " runs its action", entry.action});
+                return settleHere();
+            }
+            titles += (titles.empty() ? "" : ", ") + sc::quoteAsSource(entry.title);
+        }
+        return expected("a menu item " + sc::quoteAsSource(s.title),
+                        "a menu of " + (titles.empty() ? std::string("nothing") : titles));
+    }
+    std::optional<Failure> operator()(const sc::ExpectIcon& s) const {
+        const auto& item = session_.menuBar.skelvaneItem;
+        const std::string want = "icon " + sc::quoteAsSource(s.symbol);
+        if (!session_.skelvaneRunning() || !item) {
+            return expected(want, std::string(notRunning));
+        }
+        return item->symbol == s.symbol ? std::nullopt
+                                        : expected(want, "icon " + sc::quoteAsSource(item->symbol));
+    }
+    std::optional<Failure> operator()(const sc::ExpectMenu& s) const {
+        const auto& item = session_.menuBar.skelvaneItem;
+        if (!session_.skelvaneRunning() || !item) {
+            return expected("a menu", std::string(notRunning));
+        }
+        const auto& got = item->menu;
+        const std::size_t common = std::min(got.size(), s.entries.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const std::string want = entryText(s.entries[i]);
+            const std::string have = entryText(got[i]);
+            if (want != have) {
+                return Failure{s.entries[i].line, "expected " + want + ", got " + have};
+            }
+        }
+        if (got.size() < s.entries.size()) {
+            const auto& missing = s.entries[got.size()];
+            return Failure{missing.line,
+                           "expected " + entryText(missing) + ", got the end of the menu"};
+        }
+        if (got.size() > s.entries.size()) {
+            std::string extra;
+            for (std::size_t i = s.entries.size(); i < got.size(); ++i) {
+                extra += (extra.empty() ? "" : ", ") + entryText(got[i]);
+            }
+            return expected("the end of the menu", extra);
+        }
+        return std::nullopt;
+    }
+    std::optional<Failure> operator()(const sc::ExpectRunning& s) const {
+        const bool got = session_.skelvaneRunning();
+        auto text = [](bool running) { return std::string("running ") + (running ? "yes" : "no"); };
+        return got == s.running ? std::nullopt : expected(text(s.running), text(got));
+    }
+
+    // ---- windows ----
+    std::optional<Failure> operator()(const sc::BundleKey& s) const {
+        if (auto problem = in_.editBundle(InfoChange{false, s})) {
+            return fail(*problem);
+        }
+        return settleHere();
+    }
+    std::optional<Failure> operator()(const sc::BundleInfoAbsent&) const {
+        if (auto problem = in_.editBundle(InfoChange{true, {}})) {
+            return fail(*problem);
+        }
+        return settleHere();
+    }
+    system::WindowRecord* window(const std::string& identifier) const {
+        return session_.windowServer.findByIdentifier(identifier);
+    }
+    std::optional<Failure> operator()(const sc::Click& s) const {
+        auto* record = window(s.window);
+        if (record == nullptr) {
+            return expected("a window " + s.window + " to click in", "no such window open");
+        }
+        std::vector<const platform::ui::ResolvedView*> buttons;
+        collectButtons(record->content, buttons);
+        std::string titles;
+        for (const auto* button : buttons) {
+            if (button->title() == s.title) {
+                session_.note("windows", "click " + sc::quoteAsSource(s.title) + " in " + s.window);
+                session_.mainThread.enqueue(WorkItem{
+                    WorkKind::block, Owner::skelvane,
+                    "button " + sc::quoteAsSource(s.title) + " runs its action", button->action});
+                return settleHere();
+            }
+            titles += (titles.empty() ? "" : ", ") + sc::quoteAsSource(button->title());
+        }
+        return expected("a button " + sc::quoteAsSource(s.title) + " in " + s.window,
+                        titles.empty() ? std::string("no buttons") : "buttons " + titles);
+    }
+    static void collectButtons(const std::vector<platform::ui::ResolvedView>& views,
+                               std::vector<const platform::ui::ResolvedView*>& out) {
+        for (const auto& view : views) {
+            if (view.kind == platform::ui::ResolvedView::Kind::button) {
+                out.push_back(&view);
+            } else {
+                collectButtons(view.children, out);
+            }
+        }
+    }
+    static bool showsText(const std::vector<platform::ui::ResolvedView>& views,
+                          const std::string& text) {
+        for (const auto& view : views) {
+            if ((view.kind == platform::ui::ResolvedView::Kind::text && view.text == text) ||
+                (view.kind == platform::ui::ResolvedView::Kind::button && view.title() == text) ||
+                showsText(view.children, text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::optional<Failure> operator()(const sc::Close& s) const {
+        auto* record = window(s.window);
+        if (record == nullptr) {
+            return expected("a window " + s.window + " to close", "no such window open");
+        }
+        session_.note("windows", "the user closes " + s.window);
+        session_.windowServer.close(record->instance);
+        return settleHere();
+    }
+    std::optional<Failure> operator()(const sc::ExpectWindowOpen& s) const {
+        const bool got = window(s.window) != nullptr;
+        auto text = [&s](bool open) { return "window " + s.window + (open ? " open" : " closed"); };
+        return got == s.open ? std::nullopt : expected(text(s.open), text(got));
+    }
+    std::optional<Failure> operator()(const sc::ExpectWindowCount& s) const {
+        const int got = session_.windowServer.count(s.window);
+        return got == s.count ? std::nullopt
+                              : expected("windows " + s.window + " " + std::to_string(s.count),
+                                         std::to_string(got));
+    }
+    std::optional<Failure> operator()(const sc::ExpectWindowTitle& s) const {
+        const std::string want = "window " + s.window + " title " + sc::quoteAsSource(s.title);
+        auto* record = window(s.window);
+        if (record == nullptr) {
+            return expected(want, "no such window open");
+        }
+        return record->title == s.title
+                   ? std::nullopt
+                   : expected(want, "title " + sc::quoteAsSource(record->title));
+    }
+    static std::string sizeText(double width, double height) {
+        auto number = [](double value) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", value);
+            return std::string(text);
+        };
+        return number(width) + "x" + number(height);
+    }
+    std::optional<Failure> operator()(const sc::ExpectWindowSize& s) const {
+        const std::string want =
+            "window " + s.window + " size " +
+            sizeText(static_cast<double>(s.width), static_cast<double>(s.height));
+        auto* record = window(s.window);
+        if (record == nullptr) {
+            return expected(want, "no such window open");
+        }
+        const bool same = record->width == static_cast<double>(s.width) &&
+                          record->height == static_cast<double>(s.height);
+        return same ? std::nullopt
+                    : expected(want, "size " + sizeText(record->width, record->height));
+    }
+    std::optional<Failure> operator()(const sc::ExpectWindowResizable& s) const {
+        auto text = [&s](bool resizable) {
+            return "window " + s.window + " resizable " + (resizable ? "yes" : "no");
+        };
+        auto* record = window(s.window);
+        if (record == nullptr) {
+            return expected(text(s.resizable), "no such window open");
+        }
+        return record->resizable == s.resizable
+                   ? std::nullopt
+                   : expected(text(s.resizable), text(record->resizable));
+    }
+    std::optional<Failure> operator()(const sc::ExpectWindowText& s) const {
+        const std::string want =
+            "window " + s.window + (s.shown ? " shows " : " lacks ") + sc::quoteAsSource(s.text);
+        auto* record = window(s.window);
+        if (record == nullptr) {
+            return expected(want, "no such window open");
+        }
+        const bool got = showsText(record->content, s.text);
+        if (got == s.shown) {
+            return std::nullopt;
+        }
+        return expected(want, got ? "it shown" : "it not shown");
+    }
+    std::optional<Failure> operator()(const sc::ExpectOpened& s) const {
+        const auto got = session_.urlHandlers.takeUnchecked();
+        const std::size_t common = std::min(got.size(), s.urls.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (got[i].url != s.urls[i].text) {
+                return Failure{s.urls[i].line, "expected " + sc::quoteAsSource(s.urls[i].text) +
+                                                   ", got " + sc::quoteAsSource(got[i].url)};
+            }
+        }
+        if (got.size() < s.urls.size()) {
+            const auto& missing = s.urls[got.size()];
+            return Failure{missing.line, "expected " + sc::quoteAsSource(missing.text) + ", got " +
+                                             (got.empty() ? "nothing opened" : "nothing more")};
+        }
+        if (got.size() > s.urls.size()) {
+            std::string extra;
+            for (std::size_t i = s.urls.size(); i < got.size(); ++i) {
+                extra += (extra.empty() ? "" : ", ") + sc::quoteAsSource(got[i].url);
+            }
+            return expected(s.urls.empty() ? "nothing opened" : "nothing more opened", extra);
+        }
+        return std::nullopt;
+    }
+
     // Statements of capabilities this build does not carry yet.
     template <class Other>
     std::optional<Failure> operator()(const Other&) const {
@@ -453,6 +791,9 @@ class Interpreter::Step {
 
 Interpreter::Interpreter(system::Session& session, InterpreterOptions options)
     : session_(session), options_(std::move(options)) {
+    if (session_.preferences.bundlePath.empty()) {
+        session_.preferences.bundlePath = SKELVANE_BUNDLE_DIR;
+    }
     // Traces name keys as scenarios write them.
     system::eventFormatter() = [](const Event& event) {
         return describeReceived(system::ReceivedEvent{
@@ -461,6 +802,16 @@ Interpreter::Interpreter(system::Session& session, InterpreterOptions options)
                 event.integerField(EventField::keyboardEventKeycode)),
             event.flags(), event.integerField(EventField::eventSourceUserData)});
     };
+}
+
+std::optional<std::string> Interpreter::editBundle(InfoChange change) {
+    bundleChanges_.push_back(std::move(change));
+    const auto copy = session_.scratch.root() / "Skelvane.app";
+    if (auto problem = writeBundleCopy(SKELVANE_BUNDLE_DIR, copy, bundleChanges_)) {
+        return problem;
+    }
+    session_.preferences.bundlePath = copy;
+    return std::nullopt;
 }
 
 std::optional<Failure> Interpreter::settle(int line) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "simulator/BundleCopy.h"
 #include "simulator/scenario/Scenario.h"
 #include "system/Session.h"
 
@@ -34,10 +36,15 @@ class Interpreter {
   private:
     class Step;
 
+    // Adds `change` to the edits of Skelvane's information dictionary and lays out a session
+    // copy of its bundle with them; an error text on failure.
+    std::optional<std::string> editBundle(InfoChange change);
+
     std::optional<Failure> settle(int line);
 
     system::Session& session_;
     InterpreterOptions options_;
+    std::vector<InfoChange> bundleChanges_;
 };
 
 }  // namespace skelvane::simulator

@@ -1,5 +1,6 @@
 #include "simulator/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
+#include "simulator/Invariants.h"
 #include "simulator/scenario/ScenarioParser.h"
 #include "system/Session.h"
 
@@ -50,6 +52,7 @@ Verdict runOne(const std::string& file, const RunOptions& options) {
 
     ChildResult child = runInFreshProcess([&](std::string& report) {
         system::Session session;
+        watchInvariants(session);
         if (options.trace) {
             session.trace.setSink([](std::string_view line) {
                 std::fwrite(line.data(), 1, line.size(), stdout);
@@ -60,6 +63,12 @@ Verdict runOne(const std::string& file, const RunOptions& options) {
                                 InterpreterOptions{options.trace, splitLines(loaded.text)});
         if (auto failure = interpreter.run(parsedScenario)) {
             report = std::to_string(failure->line) + ": " + failure->message;
+            return 1;
+        }
+        // Checked once the whole file has run, so they are reported at its last line.
+        if (auto broken = checkInvariants(session)) {
+            const std::size_t lines = std::max<std::size_t>(1, splitLines(loaded.text).size());
+            report = std::to_string(lines) + ": " + *broken;
             return 1;
         }
         return 0;

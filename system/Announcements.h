@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,12 +14,24 @@ namespace skelvane::system {
 // outside a main-queue block.
 class Announcements {
   public:
+    // Answers whether Skelvane is still being constructed: none of its main-queue blocks has run
+    // yet. Announcements outside blocks while it answers true are kept apart from the others,
+    // since a model object may assign its start value in its constructor. Without a probe every
+    // announcement outside a block counts as one.
+    using ConstructionProbe = std::function<bool()>;
+    void setConstructionProbe(ConstructionProbe probe) { constructionProbe_ = std::move(probe); }
+
     void record(std::string_view property, bool fromMainQueueBlock, Nanoseconds time) {
         auto& count = sinceCheck_[std::string(property)];
         ++count;
         ++total_;
         if (!fromMainQueueBlock) {
-            outsideBlocks_.push_back(std::string(property) + " at " + std::to_string(time));
+            std::string entry = std::string(property) + " at " + std::to_string(time);
+            if (constructionProbe_ && constructionProbe_()) {
+                duringConstruction_.push_back(std::move(entry));
+            } else {
+                outsideBlocks_.push_back(std::move(entry));
+            }
         }
     }
 
@@ -35,10 +48,13 @@ class Announcements {
 
     int total() const { return total_; }
     const std::vector<std::string>& outsideBlocks() const { return outsideBlocks_; }
+    const std::vector<std::string>& duringConstruction() const { return duringConstruction_; }
 
   private:
     std::map<std::string, int, std::less<>> sinceCheck_;
     std::vector<std::string> outsideBlocks_;
+    std::vector<std::string> duringConstruction_;
+    ConstructionProbe constructionProbe_;
     int total_ = 0;
 };
 

@@ -105,6 +105,11 @@ void EventSystem::deliver(Event event, const std::string& origin) {
         }
         const Event before = event;
         Event* result = tap->callback(nullptr, event.type(), &event, tap->userInfo);
+        const bool tagged = before.integerField(EventField::eventSourceUserData) != 0;
+        if (tagged && (result == nullptr || *result != before)) {
+            taggedRewrites_.push_back(TaggedEventRewrite{id, before, result == nullptr,
+                                                         result == nullptr ? Event() : *result});
+        }
         if (result == nullptr) {
             if (trace_.enabled()) {
                 trace_.line(clock_.now(), "tap " + std::to_string(id),

@@ -26,6 +26,15 @@ struct TapRecord {
     bool onRunLoop = false;
 };
 
+// What a tap did to an event that carried a value in its user-data field, when it did more than
+// pass it on: a process puts a value there on purpose, and the invariants watch those events.
+struct TaggedEventRewrite {
+    int tapId;
+    platform::quartz::Event before;
+    bool swallowed;
+    platform::quartz::Event after;  // as passed on, when not swallowed
+};
+
 // The hardware event stream: every event queues as one piece of main-thread work, passes the
 // enabled taps in chain order, and reaches the frontmost application unless a tap swallowed it.
 class EventSystem {
@@ -53,6 +62,7 @@ class EventSystem {
     const TapRecord* tap(int id) const;
     const std::vector<TapRecord>& taps() const { return chain_; }
     int tapsCreated() const { return tapsCreated_; }
+    const std::vector<TaggedEventRewrite>& taggedEventRewrites() const { return taggedRewrites_; }
     bool eventCreationFails() const { return faults_.eventCreateFails; }
 
     // Removes every tap, as when their process ends.
@@ -67,6 +77,7 @@ class EventSystem {
     const Trace& trace_;
     const VirtualClock& clock_;
     std::vector<TapRecord> chain_;
+    std::vector<TaggedEventRewrite> taggedRewrites_;
     int tapsCreated_ = 0;
     int nextId_ = 1;
 };

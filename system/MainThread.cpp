@@ -43,6 +43,9 @@ bool MainThread::settle() {
             trace_.line(clock_.now(), "main", item.label);
         }
         running_ = item.kind;
+        if (item.kind == WorkKind::block && item.owner == Owner::skelvane) {
+            ++skelvaneBlocksStarted_;
+        }
         item.run();
         running_.reset();
     }

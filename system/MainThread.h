@@ -52,6 +52,8 @@ class MainThread {
 
     // The kind of work being run now, if any.
     std::optional<WorkKind> running() const { return running_; }
+    // How many of Skelvane's main-queue blocks have started to run.
+    std::size_t skelvaneBlocksStarted() const { return skelvaneBlocksStarted_; }
 
     // Forgets every queued piece of work of `owner`.
     void dropOwnedBy(Owner owner);
@@ -70,6 +72,7 @@ class MainThread {
     std::vector<Timer> timers_;  // kept sorted by (due, sequence)
     std::uint64_t nextSequence_ = 0;
     std::optional<WorkKind> running_;
+    std::size_t skelvaneBlocksStarted_ = 0;
 };
 
 }  // namespace skelvane::system

@@ -11,13 +11,13 @@ namespace skelvane::system {
 
 namespace fs = std::filesystem;
 
-Sandbox::Sandbox() {
+Sandbox::Sandbox(std::string_view prefix) {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
     if (error) {
         base = "/tmp";
     }
-    std::string pattern = (base / "skelvane-sandbox-XXXXXX").string();
+    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         // Without a sandbox folder file statements fail with a clear error; nothing else breaks.
         return;

@@ -12,7 +12,8 @@ namespace skelvane::system {
 // handed in is relative to it and is checked to stay inside it.
 class Sandbox {
   public:
-    Sandbox();
+    // A fresh temporary folder whose name starts with `prefix`.
+    explicit Sandbox(std::string_view prefix = "skelvane-sandbox");
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;

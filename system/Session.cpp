@@ -56,6 +56,27 @@ void Session::launchSkelvane(SkelvaneProcess::Entry entry) {
     }
 }
 
+bool Session::openUrl(const std::string& url, const std::string& scheme, const std::string& path,
+                      const std::string& query) {
+    const std::string handler(UrlHandlers::handlerFor(scheme));
+    urlHandlers.record(url, handler);
+    if (handler.empty()) {
+        note("workspace", "no application opens " + url);
+        return false;
+    }
+    SimApplication* target = &applications.ensureRunning(handler);
+    if (handler == settingsBundleIdentifier) {
+        urlHandlers.settingsPane = path + (query.empty() ? "" : "?" + query);
+        note("workspace", "System Settings opens the pane " + urlHandlers.settingsPane);
+    } else {
+        note("workspace", target->name() + " opens " + url);
+    }
+    mainThread.enqueue(WorkItem{WorkKind::activation, Owner::system,
+                                "activate " + target->name() + " for the URL",
+                                [this, target] { applications.activate(target); }});
+    return true;
+}
+
 void Session::terminateSkelvane() {
     if (!skelvane.running() || terminating_) {
         return;
@@ -64,6 +85,8 @@ void Session::terminateSkelvane() {
     note("process", "Skelvane terminates");
     events.removeAllTaps();
     applications.removeActivationObservers();
+    menuBar.skelvaneItem.reset();
+    windowServer.closeAll();
     mainThread.dropOwnedBy(Owner::skelvane);
     mainThread.enqueue(WorkItem{WorkKind::block, Owner::system, "Skelvane's process ends", [this] {
                                     skelvane.end();

@@ -8,12 +8,17 @@
 #include "system/Clock.h"
 #include "system/EventSystem.h"
 #include "system/Faults.h"
+#include "system/LoginItemStore.h"
 #include "system/MainThread.h"
+#include "system/MenuBar.h"
+#include "system/Preferences.h"
 #include "system/Sandbox.h"
 #include "system/SkelvaneProcess.h"
 #include "system/StandardOutput.h"
 #include "system/Trace.h"
 #include "system/TrustStore.h"
+#include "system/UrlHandlers.h"
+#include "system/WindowServer.h"
 #include "system/apps/Finder.h"
 
 namespace skelvane::system {
@@ -46,6 +51,13 @@ class Session {
     Pasteboard pasteboard;
     StandardOutput standardOutput;
     Announcements announcements;
+    LoginItemStore loginItems;
+    MenuBar menuBar;
+    WindowServer windowServer;
+    Preferences preferences;
+    UrlHandlers urlHandlers;
+    // Session-owned files that are not Finder's: a per-session copy of Skelvane's bundle.
+    Sandbox scratch{"skelvane-scratch"};
     SkelvaneProcess skelvane;
 
     Finder& finder() { return *finder_; }
@@ -54,6 +66,11 @@ class Session {
     // main run loop. Skelvane joins the running applications without becoming frontmost.
     void launchSkelvane(SkelvaneProcess::Entry entry);
     bool skelvaneRunning() const { return skelvane.running(); }
+    // Hands `url` (with its lower-case `scheme`) to its default handler, which is activated in
+    // turn. Returns false when no application handles the scheme.
+    bool openUrl(const std::string& url, const std::string& scheme, const std::string& path,
+                 const std::string& query);
+
     // Ends Skelvane's process: its taps, observers and queued work go with it at once; the process
     // itself finishes in a piece of main-thread work of its own, after the code that asked has
     // returned.

@@ -31,6 +31,17 @@ NotificationCenter& Workspace::notificationCenter() {
     return center_;
 }
 
+bool Workspace::openURL(const foundation::URL& url) {
+    std::string scheme(url.scheme());
+    for (char& c : scheme) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return Session::current().openUrl(url.absoluteString(), scheme, std::string(url.path()),
+                                      std::string(url.query()));
+}
+
 void NotificationCenter::addObserverBlock(const void* observer, std::string_view name,
                                           std::function<void()> block) {
     // The workspace posts no other notification that this process can be told of.

@@ -4,6 +4,7 @@
 
 #include "platform/appkit/NotificationCenter.h"
 #include "platform/appkit/RunningApplication.h"
+#include "platform/foundation/Url.h"
 
 namespace platform::appkit {
 
@@ -15,6 +16,9 @@ class Workspace {
     std::optional<RunningApplication> frontmostApplication() const;
 
     NotificationCenter& notificationCenter();
+
+    // Opens `url` with the system's default handler for its scheme; false when there is none.
+    bool openURL(const foundation::URL& url);
 
   private:
     Workspace() = default;

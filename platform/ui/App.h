@@ -7,10 +7,9 @@
 
 #include "platform/observation/ObservableObject.h"
 #include "platform/ui/Scene.h"
+#include "platform/ui/View.h"
 
 namespace platform::ui {
-
-using ObservedSet = std::vector<observation::ObservableObject*>;
 
 // An App value: made by its parameterless initialiser; `body` describes its scenes and may be
 // evaluated any number of times; `observedObjects` lists the model objects it holds observed

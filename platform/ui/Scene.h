@@ -1,15 +1,64 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
 #include <vector>
+
+#include "platform/ui/LocalizedStringKey.h"
+#include "platform/ui/View.h"
 
 namespace platform::ui {
 
-// One scene of an App's body. The scene kinds arrive with the menu-bar item and the windows.
+struct Size {
+    double width = 0;
+    double height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// Builds a scene's content; called whenever the content is built, in the scene's environment.
+using ContentBuilder = std::function<View()>;
+
+struct PullDownMenuBarExtraStyle {};
+enum class MenuBarExtraStyle { automatic, pullDown };
+
+enum class WindowResizability { automatic, contentSize, contentMinSize };
+
+struct MenuBarExtraScene {
+    LocalizedStringKey title;
+    std::string systemImage;
+    ContentBuilder content;
+    MenuBarExtraStyle style = MenuBarExtraStyle::automatic;
+};
+
+// One window for its identifier, shown on request.
+struct WindowScene {
+    LocalizedStringKey title;
+    std::string id;
+    ContentBuilder content;
+    std::optional<Size> defaultSize;
+    WindowResizability resizability = WindowResizability::automatic;
+};
+
 class Scene {
   public:
-    Scene() = default;
+    explicit Scene(MenuBarExtraScene scene) : scene_(std::move(scene)) {}
+    explicit Scene(WindowScene scene) : scene_(std::move(scene)) {}
+
+    Scene menuBarExtraStyle(PullDownMenuBarExtraStyle) const;
+    Scene defaultSize(double width, double height) const;
+    Scene windowResizability(WindowResizability resizability) const;
+
+    const std::variant<MenuBarExtraScene, WindowScene>& kind() const { return scene_; }
+
+  private:
+    std::variant<MenuBarExtraScene, WindowScene> scene_;
 };
 
 using SceneList = std::vector<Scene>;
+
+Scene MenuBarExtra(LocalizedStringKey title, std::string systemImage, ContentBuilder content);
+Scene Window(LocalizedStringKey title, std::string id, ContentBuilder content);
 
 }  // namespace platform::ui

@@ -1,0 +1,50 @@
+#include "launch/LaunchManager.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/servicemanagement/AppService.h"
+#include "platform/stdio/StandardOutput.h"
+
+namespace skelvane {
+
+namespace sm = platform::servicemanagement;
+using namespace std::chrono_literals;
+
+LaunchManager& LaunchManager::shared() {
+    // Initialised once under the language's guard, even when first reached from several threads.
+    // The owner is never destroyed.
+    static LaunchManager& instance = []() -> LaunchManager& {
+        auto* owner =
+            new std::shared_ptr<LaunchManager>(std::make_shared<LaunchManager>(ConstructionKey{}));
+        return **owner;
+    }();
+    return instance;
+}
+
+LaunchManager::LaunchManager(ConstructionKey) {
+    isEnabled = sm::AppService::mainApp()->status() == sm::AppServiceStatus::enabled;
+}
+
+void LaunchManager::refreshStatus() {
+    isEnabled = sm::AppService::mainApp()->status() == sm::AppServiceStatus::enabled;
+}
+
+void LaunchManager::toggleLaunchAtLogin() {
+    auto service = sm::AppService::mainApp();
+    std::optional<sm::Error> error;
+    const bool succeeded = service->status() == sm::AppServiceStatus::enabled
+                               ? service->unregisterAndReturnError(error)
+                               : service->registerAndReturnError(error);
+    if (!succeeded) {
+        platform::stdio::printLine("Failed to toggle launch at login: " +
+                                   (error ? error->localizedDescription() : std::string()));
+        return;
+    }
+    platform::dispatch::mainQueue().asyncAfter(
+        platform::dispatch::now() + 100ms, [self = shared_from_this()] { self->refreshStatus(); });
+}
+
+}  // namespace skelvane

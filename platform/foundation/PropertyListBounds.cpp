@@ -1,0 +1,306 @@
+#include "platform/foundation/PropertyListBounds.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::foundation {
+
+namespace {
+
+constexpr std::string_view binaryMagic = "bplist00";
+constexpr std::uint64_t trailerSize = 32;
+
+std::string tooDeep(int maximumDepth) {
+    return "property list nests deeper than " + std::to_string(maximumDepth) + " levels";
+}
+
+// Deepest element nesting of an XML document. Comments, CDATA sections, processing
+// instructions and declarations are skipped as a whole so that tags inside them do not count.
+std::optional<std::string> checkXml(std::string_view text, int maximumDepth) {
+    // XML forbids U+0000, and libplist 2.2 reads XML text only up to one, so that a key
+    // "a<NUL>b" would quietly become "a".
+    if (text.find('\0') != std::string_view::npos) {
+        return "XML property list contains a NUL character";
+    }
+    // The plist element and a leaf element add two levels around the containers.
+    const int maximumElementDepth = maximumDepth + 2;
+    auto skipPast = [&text](std::size_t from, std::string_view terminator) {
+        const std::size_t found = text.find(terminator, from);
+        return found == std::string_view::npos ? text.size() : found + terminator.size();
+    };
+    int depth = 0;
+    std::size_t position = 0;
+    while ((position = text.find('<', position)) != std::string_view::npos) {
+        const std::string_view rest = text.substr(position);
+        if (rest.starts_with("<!--")) {
+            position = skipPast(position + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            position = skipPast(position + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            position = skipPast(position + 2, "?>");
+        } else if (rest.starts_with("<!")) {
+            position = skipPast(position + 2, ">");
+        } else if (rest.starts_with("</")) {
+            depth = depth > 0 ? depth - 1 : 0;
+            position = skipPast(position + 2, ">");
+        } else {
+            const std::size_t end = skipPast(position + 1, ">");
+            const bool selfClosing = end >= 2 && text[end - 1] == '>' && text[end - 2] == '/';
+            if (!selfClosing && ++depth > maximumElementDepth) {
+                return tooDeep(maximumDepth);
+            }
+            position = end;
+        }
+    }
+    return std::nullopt;
+}
+
+// Big-endian unsigned integer of width bytes (1 to 8) at offset; the caller checks the range.
+std::uint64_t readBigEndian(std::string_view bytes, std::uint64_t offset, std::uint64_t width) {
+    std::uint64_t value = 0;
+    for (std::uint64_t index = 0; index < width; ++index) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + index]);
+    }
+    return value;
+}
+
+class BinaryGraph {
+  public:
+    BinaryGraph(std::string_view bytes, const PropertyListBounds& bounds)
+        : bytes_(bytes), bounds_(bounds) {}
+
+    std::optional<std::string> check() {
+        if (auto error = readTrailer()) {
+            return error;
+        }
+        return walk();
+    }
+
+  private:
+    struct Container {
+        std::uint64_t refsOffset = 0;
+        std::uint64_t refCount = 0;
+        // A dictionary's first keyCount references are its keys, the rest its values.
+        std::uint64_t keyCount = 0;
+    };
+
+    // One object on the path from the top object, with what its finished children add up to.
+    struct Frame {
+        std::uint64_t object = 0;
+        Container container;
+        std::uint64_t nextRef = 0;
+        std::uint64_t values = 1;
+        std::uint32_t height = 1;
+    };
+
+    enum class State : std::uint8_t { unvisited, open, done };
+
+    std::optional<std::string> readTrailer() {
+        const std::uint64_t size = bytes_.size();
+        if (size < binaryMagic.size() + trailerSize) {
+            return "binary property list is too short";
+        }
+        const std::uint64_t trailer = size - trailerSize;
+        offsetSize_ = static_cast<unsigned char>(bytes_[trailer + 6]);
+        refSize_ = static_cast<unsigned char>(bytes_[trailer + 7]);
+        objectCount_ = readBigEndian(bytes_, trailer + 8, 8);
+        topObject_ = readBigEndian(bytes_, trailer + 16, 8);
+        tableOffset_ = readBigEndian(bytes_, trailer + 24, 8);
+        objectsEnd_ = trailer;
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) {
+            return "binary property list has a bad integer size";
+        }
+        if (objectCount_ == 0 || topObject_ >= objectCount_) {
+            return "binary property list has a bad object count";
+        }
+        if (tableOffset_ < binaryMagic.size() || tableOffset_ > trailer ||
+            objectCount_ > (trailer - tableOffset_) / offsetSize_) {
+            return "binary property list has a bad offset table";
+        }
+        return std::nullopt;
+    }
+
+    // An object's kind (the high nibble of its marker) and, for the kinds read here, its count
+    // and where its contents start.
+    struct Header {
+        unsigned kind = 0;
+        std::uint64_t count = 0;
+        std::uint64_t contents = 0;
+    };
+
+    static constexpr unsigned asciiString = 0x5;
+    static constexpr unsigned utf16String = 0x6;
+    static constexpr unsigned array = 0xA;
+    static constexpr unsigned set = 0xC;
+    static constexpr unsigned dictionary = 0xD;
+
+    std::optional<Header> header(std::uint64_t object) const {
+        const std::uint64_t offset =
+            readBigEndian(bytes_, tableOffset_ + object * offsetSize_, offsetSize_);
+        if (offset < binaryMagic.size() || offset >= objectsEnd_) {
+            return std::nullopt;
+        }
+        const unsigned marker = static_cast<unsigned char>(bytes_[offset]);
+        Header result{marker >> 4u, marker & 0x0Fu, offset + 1};
+        const bool counted = result.kind == asciiString || result.kind == utf16String ||
+                             result.kind == array || result.kind == set ||
+                             result.kind == dictionary;
+        if (!counted || result.count != 0x0F) {
+            return result;
+        }
+        // The count follows as an integer object: marker 0x1n, then 2^n bytes.
+        if (result.contents >= objectsEnd_) {
+            return std::nullopt;
+        }
+        const auto countMarker = static_cast<unsigned char>(bytes_[result.contents]);
+        if ((countMarker >> 4) != 0x1 || (countMarker & 0x0Fu) > 3) {
+            return std::nullopt;
+        }
+        const std::uint64_t width = std::uint64_t{1} << (countMarker & 0x0Fu);
+        if (width > objectsEnd_ - result.contents - 1) {
+            return std::nullopt;
+        }
+        result.count = readBigEndian(bytes_, result.contents + 1, width);
+        result.contents += 1 + width;
+        return result;
+    }
+
+    std::optional<Container> container(std::uint64_t object) const {
+        const auto found = header(object);
+        if (!found) {
+            return std::nullopt;
+        }
+        const bool isDictionary = found->kind == dictionary;
+        if (found->kind != array && found->kind != set && !isDictionary) {
+            return Container{};
+        }
+        const std::uint64_t available = (objectsEnd_ - found->contents) / refSize_;
+        const std::uint64_t refCount = isDictionary ? found->count * 2 : found->count;
+        if (found->count > available || refCount > available) {
+            return std::nullopt;
+        }
+        return Container{found->contents, refCount, isDictionary ? found->count : 0};
+    }
+
+    // A dictionary key must be a string without U+0000: libplist 2.2 asserts when it hands
+    // out a key that holds a NUL.
+    bool isKey(std::uint64_t object) const {
+        const auto found = header(object);
+        if (!found || (found->kind != asciiString && found->kind != utf16String)) {
+            return false;
+        }
+        const std::uint64_t unit = found->kind == utf16String ? 2 : 1;
+        if (found->count > (objectsEnd_ - found->contents) / unit) {
+            return false;
+        }
+        for (std::uint64_t index = 0; index < found->count; ++index) {
+            const std::uint64_t at = found->contents + index * unit;
+            if (readBigEndian(bytes_, at, unit) == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::optional<std::string> walk() {
+        const auto limit = static_cast<std::size_t>(bounds_.maximumDepth) + 1;
+        std::vector<State> states(objectCount_, State::unvisited);
+        std::vector<std::uint64_t> values(objectCount_, 0);
+        std::vector<std::uint32_t> heights(objectCount_, 0);
+        std::vector<Frame> path;
+        path.reserve(limit);
+
+        auto open = [&](std::uint64_t object) -> std::optional<std::string> {
+            if (path.size() >= limit) {
+                return tooDeep(bounds_.maximumDepth);
+            }
+            auto found = container(object);
+            if (!found) {
+                return "binary property list has a bad object";
+            }
+            states[object] = State::open;
+            path.push_back(Frame{object, *found, 0, 1, 1});
+            return std::nullopt;
+        };
+
+        if (auto error = open(topObject_)) {
+            return error;
+        }
+        // Every reference read adds at least one value, at once for a finished child or when an
+        // opened one finishes, so the value budget also bounds the work.
+        while (!path.empty()) {
+            Frame& frame = path.back();
+            if (frame.nextRef < frame.container.refCount) {
+                const std::uint64_t ref = frame.nextRef++;
+                const std::uint64_t child =
+                    readBigEndian(bytes_, frame.container.refsOffset + ref * refSize_, refSize_);
+                if (child >= objectCount_) {
+                    return "binary property list has a bad reference";
+                }
+                if (ref < frame.container.keyCount && !isKey(child)) {
+                    return "binary property list has a dictionary key that is not a string";
+                }
+                if (states[child] == State::open) {
+                    return "binary property list refers to itself";
+                }
+                if (states[child] == State::done) {
+                    // libplist copies a shared object wherever it is referenced, so its depth
+                    // counts again from here.
+                    if (path.size() + heights[child] - 1 >
+                        static_cast<std::size_t>(bounds_.maximumDepth)) {
+                        return tooDeep(bounds_.maximumDepth);
+                    }
+                    frame.values += values[child];
+                    frame.height = std::max(frame.height, heights[child] + 1);
+                    if (frame.values > bounds_.maximumValues) {
+                        return tooMany();
+                    }
+                    continue;
+                }
+                if (auto error = open(child)) {
+                    return error;
+                }
+                continue;
+            }
+            const Frame finished = frame;
+            path.pop_back();
+            states[finished.object] = State::done;
+            values[finished.object] = finished.values;
+            heights[finished.object] = finished.height;
+            if (!path.empty()) {
+                Frame& parent = path.back();
+                parent.values += finished.values;
+                parent.height = std::max(parent.height, finished.height + 1);
+                if (parent.values > bounds_.maximumValues) {
+                    return tooMany();
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::string tooMany() const {
+        return "property list expands to more than " + std::to_string(bounds_.maximumValues) +
+               " values";
+    }
+
+    std::string_view bytes_;
+    const PropertyListBounds& bounds_;
+    std::uint64_t offsetSize_ = 0;
+    std::uint64_t refSize_ = 0;
+    std::uint64_t objectCount_ = 0;
+    std::uint64_t topObject_ = 0;
+    std::uint64_t tableOffset_ = 0;
+    std::uint64_t objectsEnd_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::string> PropertyListBounds::check(std::string_view bytes) const {
+    if (bytes.starts_with(binaryMagic)) {
+        return BinaryGraph(bytes, *this).check();
+    }
+    return checkXml(bytes, maximumDepth);
+}
+
+}  // namespace platform::foundation

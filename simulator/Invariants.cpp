@@ -1,0 +1,57 @@
+#include "simulator/Invariants.h"
+
+#include "keyboard/GlobalKeyboardHandler.h"
+
+namespace skelvane::simulator {
+
+using platform::quartz::EventField;
+
+namespace {
+
+std::string broken(const std::string& what) {
+    return "invariant broken: " + what;
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const auto& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+}  // namespace
+
+void watchInvariants(system::Session& session) {
+    const system::MainThread& mainThread = session.mainThread;
+    session.announcements.setConstructionProbe(
+        [&mainThread] { return mainThread.skelvaneBlocksStarted() == 0 && !mainThread.running(); });
+}
+
+std::optional<std::string> checkInvariants(const system::Session& session) {
+    if (const int taps = session.events.tapsCreated(); taps > 1) {
+        return broken(std::to_string(taps) + " event taps were created; at most one may ever be");
+    }
+    if (const auto& outside = session.announcements.outsideBlocks(); !outside.empty()) {
+        return broken("announced outside a main-queue block: " + joined(outside) +
+                      " (times in ns)");
+    }
+    if (const std::size_t due = session.mainThread.dueCount(); due > 0) {
+        return broken(std::to_string(due) + " piece(s) of main-thread work were due but never ran");
+    }
+    for (const auto& rewrite : session.events.taggedEventRewrites()) {
+        if (rewrite.before.integerField(EventField::eventSourceUserData) != syntheticEventMarker) {
+            continue;
+        }
+        const std::string tap = "tap " + std::to_string(rewrite.tapId);
+        if (rewrite.swallowed) {
+            return broken(tap +
+                          " swallowed a marked event: " + system::describeEvent(rewrite.before));
+        }
+        return broken(tap + " changed a marked event: " + system::describeEvent(rewrite.before) +
+                      " became " + system::describeEvent(rewrite.after));
+    }
+    return std::nullopt;
+}
+
+}  // namespace skelvane::simulator

@@ -1,0 +1,347 @@
+#include "simulator/scenario/ArgumentReader.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "simulator/scenario/Quote.h"
+#include "simulator/scenario/SandboxPath.h"
+
+namespace skelvane::scenario {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Parses non-negative decimal digits within int64; nullopt when `text` is not all digits, or
+// holds none; `overflow` reports a value beyond int64.
+std::optional<Count> parseCount(std::string_view text, bool& overflow) {
+    overflow = false;
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
+        return std::nullopt;
+    }
+    constexpr Count limit = std::numeric_limits<Count>::max();
+    Count value = 0;
+    for (const char c : text) {
+        const Count digit = c - '0';
+        if (value > (limit - digit) / 10) {
+            overflow = true;
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool isWindowCharacter(char c) {
+    return isLetter(c) || isDigit(c) || c == '.' || c == '-' || c == '_';
+}
+
+// Letters, then any number of "-" or "_" parts of letters and digits: `de`, `pt-BR`, `zh-Hans`.
+bool isLanguageCode(std::string_view text) {
+    std::size_t index = 0;
+    while (index < text.size() && isLetter(text[index])) {
+        ++index;
+    }
+    if (index == 0) {
+        return false;
+    }
+    while (index < text.size()) {
+        if (text[index] != '-' && text[index] != '_') {
+            return false;
+        }
+        const std::size_t partStart = ++index;
+        while (index < text.size() && (isLetter(text[index]) || isDigit(text[index]))) {
+            ++index;
+        }
+        if (index == partStart) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ArgumentReader::takeWord(std::string_view word) {
+    if (error_ || atEnd() || !line_.tokens[next_].isWord(word)) {
+        return false;
+    }
+    ++next_;
+    return true;
+}
+
+std::string ArgumentReader::found() const {
+    const Token* token = peek();
+    if (token == nullptr) {
+        return "the end of the line";
+    }
+    if (token->kind == Token::Kind::string) {
+        return "the string " + quoteForMessage(token->text);
+    }
+    return quoteForMessage(token->text);
+}
+
+int ArgumentReader::column() const {
+    if (const Token* token = peek()) {
+        return token->column;
+    }
+    return line_.tokens.empty() ? 1 : line_.tokens.back().endColumn;
+}
+
+std::nullopt_t ArgumentReader::fail(std::string message) {
+    if (!error_) {
+        error_ = ParseError{line_.number, column(), std::move(message)};
+    }
+    return std::nullopt;
+}
+
+std::nullopt_t ArgumentReader::failInside(std::size_t offset, std::string message) {
+    if (!error_) {
+        const std::size_t limit = static_cast<std::size_t>(std::numeric_limits<int>::max());
+        const auto base = static_cast<std::size_t>(column());
+        const int at = offset >= limit - base ? std::numeric_limits<int>::max()
+                                              : static_cast<int>(base + offset);
+        error_ = ParseError{line_.number, at, std::move(message)};
+    }
+    return std::nullopt;
+}
+
+std::nullopt_t ArgumentReader::expected(std::string_view what) {
+    return fail("expected " + std::string(what) + ", found " + found());
+}
+
+const Token* ArgumentReader::nextWord(std::string_view what) {
+    if (error_) {
+        return nullptr;
+    }
+    const Token* token = peek();
+    if (token == nullptr || token->kind != Token::Kind::word) {
+        expected(what);
+        return nullptr;
+    }
+    return token;
+}
+
+const Token* ArgumentReader::nextWordOrString(std::string_view what) {
+    if (error_) {
+        return nullptr;
+    }
+    const Token* token = peek();
+    if (token == nullptr) {
+        expected(what);
+        return nullptr;
+    }
+    return token;
+}
+
+std::optional<std::string> ArgumentReader::string(std::string_view expectedWhat) {
+    if (error_) {
+        return std::nullopt;
+    }
+    const Token* token = peek();
+    if (token == nullptr || token->kind != Token::Kind::string) {
+        return expected(expectedWhat);
+    }
+    return take().text;
+}
+
+std::optional<std::string> ArgumentReader::text(std::string_view expectedWhat) {
+    const Token* token = nextWordOrString(expectedWhat);
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    if (token->text.empty()) {
+        return expected(expectedWhat);
+    }
+    return take().text;
+}
+
+std::optional<Chord> ArgumentReader::chord() {
+    const Token* token = nextWord("a chord such as cmd+c");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    auto parsed = parseChord(token->text);
+    if (auto* failure = std::get_if<ChordError>(&parsed)) {
+        return failInside(failure->offset, std::move(failure->message));
+    }
+    ++next_;
+    return std::get<Chord>(parsed);
+}
+
+std::optional<ModifierFlags> ArgumentReader::modifiers() {
+    const Token* token = nextWord("modifiers such as cmd+shift or none");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    auto parsed = parseModifiers(token->text);
+    if (auto* failure = std::get_if<ChordError>(&parsed)) {
+        return failInside(failure->offset, std::move(failure->message));
+    }
+    ++next_;
+    return std::get<ModifierFlags>(parsed);
+}
+
+std::optional<Nanoseconds> ArgumentReader::duration() {
+    const Token* token = nextWord("a duration such as 2s or 100ms");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    auto parsed = parseDuration(token->text);
+    if (auto* failure = std::get_if<DurationError>(&parsed)) {
+        return fail(std::move(failure->message));
+    }
+    ++next_;
+    return std::get<Nanoseconds>(parsed);
+}
+
+std::optional<Count> ArgumentReader::count(Count minimum) {
+    const Token* token = nextWord("a count such as 0 or 3");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    bool overflow = false;
+    const auto value = parseCount(token->text, overflow);
+    if (overflow) {
+        return fail("count " + quoteForMessage(token->text) + " is too large");
+    }
+    if (!value) {
+        return expected("a count such as 0 or 3");
+    }
+    if (*value < minimum) {
+        return expected("a count of at least " + std::to_string(minimum));
+    }
+    ++next_;
+    return value;
+}
+
+std::optional<AppRef> ArgumentReader::application(bool allowNoApplication) {
+    const Token* token = nextWord("an application");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    auto parsed = parseAppRef(token->text, allowNoApplication);
+    if (auto* failure = std::get_if<std::string>(&parsed)) {
+        return fail(std::move(*failure));
+    }
+    ++next_;
+    return std::get<AppRef>(std::move(parsed));
+}
+
+std::optional<SandboxPath> ArgumentReader::path() {
+    const Token* token = nextWordOrString("a path");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    if (auto failure = checkSandboxPath(token->text)) {
+        return fail(std::move(*failure));
+    }
+    return take().text;
+}
+
+std::optional<SandboxPath> ArgumentReader::folderToOpen() {
+    const Token* token = nextWordOrString("a folder");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    if (token->text.empty() || token->isWord(".")) {
+        ++next_;
+        return SandboxPath{};
+    }
+    return path();
+}
+
+std::optional<std::string> ArgumentReader::itemName() {
+    const Token* token = nextWordOrString("the name of an item in the open folder");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    if (auto failure = checkItemName(token->text)) {
+        return fail(std::move(*failure));
+    }
+    return take().text;
+}
+
+std::optional<WindowId> ArgumentReader::window() {
+    const Token* token = nextWord("a window identifier");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    if (!std::all_of(token->text.begin(), token->text.end(), isWindowCharacter)) {
+        return expected("a window identifier");
+    }
+    return take().text;
+}
+
+std::optional<std::pair<Count, Count>> ArgumentReader::size() {
+    const Token* token = nextWord("a size such as 400x300");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    const std::string_view text = token->text;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return expected("a size such as 400x300");
+    }
+    bool widthOverflow = false;
+    bool heightOverflow = false;
+    const auto width = parseCount(text.substr(0, cross), widthOverflow);
+    const auto height = parseCount(text.substr(cross + 1), heightOverflow);
+    if (widthOverflow || heightOverflow) {
+        return fail("size " + quoteForMessage(text) + " is too large");
+    }
+    if (!width || !height) {
+        return expected("a size such as 400x300");
+    }
+    ++next_;
+    return std::pair{*width, *height};
+}
+
+std::optional<std::string> ArgumentReader::languageCode() {
+    const Token* token = nextWord("a language code such as de or en");
+    if (token == nullptr) {
+        return std::nullopt;
+    }
+    if (!isLanguageCode(token->text)) {
+        return expected("a language code such as de or en");
+    }
+    return take().text;
+}
+
+std::optional<std::string> ArgumentReader::pngFile() {
+    constexpr std::string_view what = "a file name ending in .png, as a string";
+    if (error_) {
+        return std::nullopt;
+    }
+    const Token* token = peek();
+    if (token == nullptr || token->kind != Token::Kind::string) {
+        return expected(what);
+    }
+    const std::string_view text = token->text;
+    constexpr std::string_view suffix = ".png";
+    const bool named = text.size() > suffix.size() &&
+                       text.substr(text.size() - suffix.size()) == suffix &&
+                       text.find('\0') == std::string_view::npos;
+    if (!named) {
+        return expected(what);
+    }
+    return take().text;
+}
+
+bool ArgumentReader::finish() {
+    if (error_) {
+        return false;
+    }
+    if (!atEnd()) {
+        expected("the end of the line");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace skelvane::scenario

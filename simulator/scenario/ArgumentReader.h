@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "simulator/scenario/AppRef.h"
+#include "simulator/scenario/Chord.h"
+#include "simulator/scenario/Duration.h"
+#include "simulator/scenario/ParseError.h"
+#include "simulator/scenario/Scenario.h"
+#include "simulator/scenario/Token.h"
+
+namespace skelvane::scenario {
+
+// Reads the tokens of one line in order, as typed arguments. Each reader consumes one token on
+// success; on failure it records an error, returns nullopt and consumes nothing. Only the first
+// error is kept, and once there is one, every reader fails.
+class ArgumentReader {
+  public:
+    explicit ArgumentReader(const TokenLine& line) : line_(line) {}
+
+    bool atEnd() const { return next_ >= line_.tokens.size(); }
+    std::size_t remaining() const { return line_.tokens.size() - next_; }
+    // The next token, or null at the end of the line.
+    const Token* peek() const { return atEnd() ? nullptr : &line_.tokens[next_]; }
+    // Consumes the next token when it is the word `word`.
+    bool takeWord(std::string_view word);
+    // How the next token reads in a message: `"word"`, `the string "text"` or
+    // `the end of the line`.
+    std::string found() const;
+
+    // `expected` says what the reader wants, for the error: "the content as a string".
+    std::optional<std::string> string(std::string_view expected);
+    // A word or a non-empty string.
+    std::optional<std::string> text(std::string_view expected);
+    // A word that is one of `choices`, mapped to its value. The error lists the choices, unless
+    // `expected` says what else was acceptable.
+    template <typename T>
+    std::optional<T> choose(std::initializer_list<std::pair<std::string_view, T>> choices,
+                            std::string_view expected = {});
+
+    std::optional<Chord> chord();
+    std::optional<ModifierFlags> modifiers();
+    std::optional<Nanoseconds> duration();
+    // A non-negative decimal integer within int64, and at least `minimum`.
+    std::optional<Count> count(Count minimum = 0);
+    std::optional<AppRef> application(bool allowNoApplication);
+    // A path of the sandbox, as a word or a string.
+    std::optional<SandboxPath> path();
+    // A path for `finder open`: also `.` or an empty string for the sandbox folder, read as "".
+    std::optional<SandboxPath> folderToOpen();
+    // The name of one item in a folder, as a word or a string.
+    std::optional<std::string> itemName();
+    std::optional<WindowId> window();
+    // `WxH` in non-negative decimal integers.
+    std::optional<std::pair<Count, Count>> size();
+    std::optional<std::string> languageCode();
+    // A string naming a PNG file.
+    std::optional<std::string> pngFile();
+
+    // Fails unless every token has been read.
+    bool finish();
+
+    // Records `message` at the next token, or just after the last token at the end of the line.
+    std::nullopt_t fail(std::string message);
+    // Records `message` at byte `offset` of the next token's text (a word's text as written).
+    std::nullopt_t failInside(std::size_t offset, std::string message);
+    // Records "expected WHAT, found ..." for the next token.
+    std::nullopt_t expected(std::string_view what);
+
+    const std::optional<ParseError>& error() const { return error_; }
+
+  private:
+    const Token& take() { return line_.tokens[next_++]; }
+    int column() const;
+    // The next token's text when it is a word, or nullptr after recording "expected WHAT".
+    const Token* nextWord(std::string_view what);
+    // The next token when it is a word or a string, or nullptr after recording "expected WHAT".
+    const Token* nextWordOrString(std::string_view what);
+
+    const TokenLine& line_;
+    std::size_t next_ = 0;
+    std::optional<ParseError> error_;
+};
+
+template <typename T>
+std::optional<T> ArgumentReader::choose(
+    std::initializer_list<std::pair<std::string_view, T>> choices, std::string_view expected) {
+    if (error_) {
+        return std::nullopt;
+    }
+    if (const Token* token = peek(); token != nullptr && token->kind == Token::Kind::word) {
+        for (const auto& [name, value] : choices) {
+            if (token->text == name) {
+                ++next_;
+                return value;
+            }
+        }
+    }
+    if (!expected.empty()) {
+        return this->expected(expected);
+    }
+    std::string list;
+    std::size_t index = 0;
+    for (const auto& choice : choices) {
+        if (index > 0) {
+            list += index + 1 == choices.size() ? " or " : ", ";
+        }
+        list += '"';
+        list += choice.first;
+        list += '"';
+        ++index;
+    }
+    return this->expected(list);
+}
+
+}  // namespace skelvane::scenario

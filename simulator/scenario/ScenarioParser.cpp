@@ -1,0 +1,146 @@
+#include "simulator/scenario/ScenarioParser.h"
+
+#include <optional>
+
+#include "simulator/scenario/ArgumentReader.h"
+#include "simulator/scenario/BlockEntryParser.h"
+#include "simulator/scenario/LineTokenizer.h"
+#include "simulator/scenario/StatementParser.h"
+
+namespace skelvane::scenario {
+
+namespace {
+
+// How the block's opening statement reads in messages.
+std::string_view blockName(const StatementBody& body) {
+    if (std::holds_alternative<Together>(body)) {
+        return "\"together\"";
+    }
+    if (std::holds_alternative<ExpectDelivered>(body)) {
+        return "\"expect delivered\"";
+    }
+    if (std::holds_alternative<ExpectStdout>(body)) {
+        return "\"expect stdout\"";
+    }
+    if (std::holds_alternative<ExpectMenu>(body)) {
+        return "\"expect menu\"";
+    }
+    return "\"expect opened\"";
+}
+
+template <typename Entry, typename Parse>
+std::optional<ParseError> addEntry(std::vector<Entry>& entries, const TokenLine& line,
+                                   Parse parse) {
+    auto entry = parse(line);
+    if (auto* error = std::get_if<ParseError>(&entry)) {
+        return std::move(*error);
+    }
+    entries.push_back(std::get<Entry>(std::move(entry)));
+    return std::nullopt;
+}
+
+class Parser {
+  public:
+    ParseResult run(std::string_view text) {
+        std::size_t lineIndex = 0;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            const bool last = end == std::string_view::npos;
+            if (last) {
+                end = text.size();
+            }
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            if (auto error = parseLine(line, positionOf(lineIndex))) {
+                return std::move(*error);
+            }
+            if (last) {
+                break;
+            }
+            start = end + 1;
+            ++lineIndex;
+        }
+        if (open_) {
+            return ParseError{open_->line, open_->column,
+                              std::string(blockName(open_->body)) + " has no matching \"end\""};
+        }
+        return std::move(scenario_);
+    }
+
+  private:
+    std::optional<ParseError> parseLine(std::string_view text, int number) {
+        auto tokenized = tokenizeLine(text, number);
+        if (auto* error = std::get_if<ParseError>(&tokenized)) {
+            return std::move(*error);
+        }
+        const TokenLine& line = std::get<TokenLine>(tokenized);
+        if (line.tokens.empty()) {
+            return std::nullopt;
+        }
+        const Token& first = line.tokens.front();
+        if (first.isWord("end")) {
+            ArgumentReader reader(line);
+            reader.takeWord("end");
+            if (!reader.finish()) {
+                return reader.error();
+            }
+            if (!open_) {
+                return ParseError{number, first.column, "\"end\" without an open block"};
+            }
+            scenario_.statements.push_back(std::move(*open_));
+            open_.reset();
+            return std::nullopt;
+        }
+        if (!open_) {
+            return addStatement(line, scenario_.statements, false);
+        }
+        StatementBody& body = open_->body;
+        if (auto* together = std::get_if<Together>(&body)) {
+            return addStatement(line, together->statements, true);
+        }
+        if (auto* delivered = std::get_if<ExpectDelivered>(&body)) {
+            return addEntry(delivered->events, line, parseDeliveredEntry);
+        }
+        if (auto* output = std::get_if<ExpectStdout>(&body)) {
+            return addEntry(output->lines, line, parseTextEntry);
+        }
+        if (auto* menu = std::get_if<ExpectMenu>(&body)) {
+            return addEntry(menu->entries, line, parseMenuEntry);
+        }
+        return addEntry(std::get<ExpectOpened>(body).urls, line, parseTextEntry);
+    }
+
+    std::optional<ParseError> addStatement(const TokenLine& line, std::vector<Statement>& into,
+                                           bool insideTogether) {
+        auto parsed = parseStatement(line, StatementContext{insideTogether, launched_});
+        if (auto* error = std::get_if<ParseError>(&parsed)) {
+            return std::move(*error);
+        }
+        ParsedStatement& statement = std::get<ParsedStatement>(parsed);
+        if (std::holds_alternative<Launch>(statement.statement.body)) {
+            launched_ = true;
+        }
+        if (statement.opensBlock) {
+            open_ = std::move(statement.statement);
+        } else {
+            into.push_back(std::move(statement.statement));
+        }
+        return std::nullopt;
+    }
+
+    Scenario scenario_;
+    // The block being read; blocks do not nest, since `together` admits no block statement.
+    std::optional<Statement> open_;
+    bool launched_ = false;
+};
+
+}  // namespace
+
+ParseResult parseScenario(std::string_view text) {
+    return Parser().run(text);
+}
+
+}  // namespace skelvane::scenario

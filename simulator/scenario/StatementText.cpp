@@ -1,0 +1,303 @@
+#include "simulator/scenario/StatementText.h"
+
+#include "simulator/scenario/Quote.h"
+
+namespace skelvane::scenario {
+
+namespace {
+
+std::string onOff(bool on) {
+    return on ? "on" : "off";
+}
+std::string yesNo(bool yes) {
+    return yes ? "yes" : "no";
+}
+
+std::string loginStatus(LoginStatus status) {
+    switch (status) {
+        case LoginStatus::notRegistered:
+            return "not-registered";
+        case LoginStatus::enabled:
+            return "enabled";
+        case LoginStatus::requiresApproval:
+            return "requires-approval";
+        case LoginStatus::notFound:
+            return "not-found";
+    }
+    return "not-registered";
+}
+
+std::string loginOutcome(LoginOutcome outcome, const std::string& description) {
+    switch (outcome) {
+        case LoginOutcome::ok:
+            return "ok";
+        case LoginOutcome::approval:
+            return "approval";
+        case LoginOutcome::fail:
+            return "fail " + quoteAsSource(description);
+    }
+    return "ok";
+}
+
+std::string notifiedProperty(NotifiedProperty property) {
+    switch (property) {
+        case NotifiedProperty::hasPermissions:
+            return "hasPermissions";
+        case NotifiedProperty::isCutModeActive:
+            return "isCutModeActive";
+        case NotifiedProperty::isEnabled:
+            return "isEnabled";
+    }
+    return "hasPermissions";
+}
+
+std::string tapState(TapState state) {
+    switch (state) {
+        case TapState::none:
+            return "none";
+        case TapState::enabled:
+            return "enabled";
+        case TapState::disabled:
+            return "disabled";
+    }
+    return "none";
+}
+
+// A block: its opening line, its lines indented, then `end`.
+template <typename Entries, typename Describe>
+std::string block(std::string head, const Entries& entries, Describe describeEntry) {
+    for (const auto& entry : entries) {
+        head += "\n    ";
+        head += describeEntry(entry);
+    }
+    head += "\nend";
+    return head;
+}
+
+std::string text(const TextLine& line) {
+    return quoteAsSource(line.text);
+}
+
+struct Describer {
+    std::string operator()(const Trust& s) const { return "trust " + onOff(s.on); }
+    std::string operator()(const Frontmost& s) const { return "frontmost " + s.app.text; }
+    std::string operator()(const Fault& s) const {
+        return std::string("fault ") +
+               (s.kind == FaultKind::tapCreate ? "tap-create " : "event-create ") +
+               (s.fail ? "fail" : "ok");
+    }
+    std::string operator()(const Folder& s) const { return "folder " + quoteAsSource(s.path); }
+    std::string operator()(const File& s) const {
+        return "file " + quoteAsSource(s.path) + " " + quoteAsSource(s.content);
+    }
+    std::string operator()(const Launch&) const { return "launch"; }
+    std::string operator()(const Activate& s) const { return "activate " + s.app.text; }
+    std::string operator()(const Key& s) const { return "key " + formatChord(s.chord); }
+    std::string operator()(const KeyDown& s) const { return "key down " + formatChord(s.chord); }
+    std::string operator()(const KeyUp& s) const { return "key up " + formatChord(s.chord); }
+    std::string operator()(const KeyHold& s) const {
+        return "key hold " + formatChord(s.chord) + " " + std::to_string(s.count);
+    }
+    std::string operator()(const KeyFlags& s) const {
+        return "key flags " + formatModifiers(s.flags);
+    }
+    std::string operator()(const Post& s) const {
+        return std::string("post ") + (s.edge == KeyEdge::down ? "down " : "up ") +
+               formatChord(s.chord) + (s.marked ? " marked" : "");
+    }
+    std::string operator()(const SystemDisablesTap& s) const {
+        return std::string("system disables-tap ") +
+               (s.reason == TapDisableReason::timeout ? "timeout" : "user-input");
+    }
+    std::string operator()(const FinderOpen& s) const {
+        return "finder open " + (s.path.empty() ? std::string(".") : quoteAsSource(s.path));
+    }
+    std::string operator()(const FinderSelect& s) const {
+        std::string out = "finder select";
+        for (const std::string& name : s.names) {
+            out += ' ';
+            out += quoteAsSource(name);
+        }
+        return out;
+    }
+    std::string operator()(const Wait& s) const { return "wait " + formatDuration(s.duration); }
+    std::string operator()(const Together& s) const {
+        return block("together", s.statements,
+                     [](const Statement& inner) { return describe(inner.body); });
+    }
+    std::string operator()(const Say& s) const { return "say " + quoteAsSource(s.text); }
+
+    std::string operator()(const ExpectCutMode& s) const { return "expect cutmode " + onOff(s.on); }
+    std::string operator()(const ExpectPermissions& s) const {
+        return std::string("expect permissions ") + (s.granted ? "granted" : "missing");
+    }
+    std::string operator()(const ExpectTap& s) const { return "expect tap " + tapState(s.state); }
+    std::string operator()(const ExpectTapsCreated& s) const {
+        return "expect taps-created " + std::to_string(s.count);
+    }
+    std::string operator()(const ExpectFrontmost& s) const {
+        return "expect frontmost " + s.app.text;
+    }
+    std::string operator()(const ExpectDelivered& s) const {
+        const std::string head = "expect delivered " + s.app.text;
+        if (s.events.empty()) {
+            return head + " nothing";
+        }
+        return block(head, s.events, [](const DeliveredEvent& event) { return describe(event); });
+    }
+    std::string operator()(const ExpectFile& s) const {
+        return "expect file " + quoteAsSource(s.path) + " " + quoteAsSource(s.content);
+    }
+    std::string operator()(const ExpectNoFile& s) const {
+        return "expect no file " + quoteAsSource(s.path);
+    }
+    std::string operator()(const ExpectStdout& s) const {
+        if (s.lines.empty()) {
+            return "expect stdout nothing";
+        }
+        return block("expect stdout", s.lines, text);
+    }
+    std::string operator()(const ExpectNotified& s) const {
+        return "expect notified " + notifiedProperty(s.property) + " " + std::to_string(s.count);
+    }
+    std::string operator()(const ExpectPrompts& s) const {
+        return "expect prompts " + std::to_string(s.count);
+    }
+
+    std::string operator()(const LoginItemStatus& s) const {
+        return "loginitem status " + loginStatus(s.status);
+    }
+    std::string operator()(const LoginItemRegister& s) const {
+        return "loginitem register " + loginOutcome(s.outcome, s.description);
+    }
+    std::string operator()(const LoginItemUnregister& s) const {
+        return "loginitem unregister " + loginOutcome(s.outcome, s.description);
+    }
+    std::string operator()(const ExpectLaunchAtLogin& s) const {
+        return "expect launch-at-login " + onOff(s.on);
+    }
+    std::string operator()(const ExpectLoginItemStatus& s) const {
+        return "expect loginitem status " + loginStatus(s.status);
+    }
+    std::string operator()(const ExpectLoginItemCalls& s) const {
+        return std::string("expect loginitem calls ") +
+               (s.call == LoginCall::registerItem ? "register " : "unregister ") +
+               std::to_string(s.count);
+    }
+
+    std::string operator()(const Language& s) const { return "language " + s.code; }
+    std::string operator()(const MenuChoose& s) const {
+        return "menu choose " + quoteAsSource(s.title);
+    }
+    std::string operator()(const ExpectIcon& s) const {
+        return "expect icon " + quoteAsSource(s.symbol);
+    }
+    std::string operator()(const ExpectMenu& s) const {
+        return block("expect menu", s.entries,
+                     [](const MenuEntry& entry) { return describe(entry); });
+    }
+    std::string operator()(const ExpectRunning& s) const {
+        return "expect running " + yesNo(s.running);
+    }
+
+    std::string operator()(const BundleKey& s) const {
+        std::string out = "bundle key " + quoteAsSource(s.key) + " ";
+        switch (s.kind) {
+            case BundleValueKind::string:
+                return out + quoteAsSource(s.string);
+            case BundleValueKind::number:
+                return out + "number " + std::to_string(s.number);
+            case BundleValueKind::absent:
+                return out + "absent";
+        }
+        return out + "absent";
+    }
+    std::string operator()(const BundleInfoAbsent&) const { return "bundle info absent"; }
+    std::string operator()(const Click& s) const {
+        return "click " + quoteAsSource(s.title) + " in " + s.window;
+    }
+    std::string operator()(const Close& s) const { return "close " + s.window; }
+    std::string operator()(const ExpectWindowOpen& s) const {
+        return "expect window " + s.window + (s.open ? " open" : " closed");
+    }
+    std::string operator()(const ExpectWindowTitle& s) const {
+        return "expect window " + s.window + " title " + quoteAsSource(s.title);
+    }
+    std::string operator()(const ExpectWindowSize& s) const {
+        return "expect window " + s.window + " size " + std::to_string(s.width) + "x" +
+               std::to_string(s.height);
+    }
+    std::string operator()(const ExpectWindowResizable& s) const {
+        return "expect window " + s.window + " resizable " + yesNo(s.resizable);
+    }
+    std::string operator()(const ExpectWindowText& s) const {
+        return "expect window " + s.window + (s.shown ? " shows " : " lacks ") +
+               quoteAsSource(s.text);
+    }
+    std::string operator()(const ExpectWindowCount& s) const {
+        return "expect windows " + s.window + " " + std::to_string(s.count);
+    }
+    std::string operator()(const ExpectOpened& s) const {
+        if (s.urls.empty()) {
+            return "expect opened nothing";
+        }
+        if (s.urls.size() == 1) {
+            return "expect opened " + quoteAsSource(s.urls.front().text);
+        }
+        return block("expect opened", s.urls, text);
+    }
+
+    std::string operator()(const Snapshot& s) const {
+        std::string target;
+        switch (s.target) {
+            case SnapshotTarget::window:
+                target = s.window;
+                break;
+            case SnapshotTarget::menu:
+                target = "menu";
+                break;
+            case SnapshotTarget::menubar:
+                target = "menubar";
+                break;
+        }
+        return "snapshot " + target + " " + quoteAsSource(s.file);
+    }
+};
+
+}  // namespace
+
+std::string describe(const StatementBody& body) {
+    return std::visit(Describer{}, body);
+}
+
+std::string describe(const Statement& statement) {
+    return describe(statement.body);
+}
+
+std::string describe(const DeliveredEvent& event) {
+    switch (event.kind) {
+        case DeliveredKind::down:
+            return "down " + formatChord(event.chord) + (event.marked ? " marked" : "");
+        case DeliveredKind::up:
+            return "up " + formatChord(event.chord) + (event.marked ? " marked" : "");
+        case DeliveredKind::flags:
+            return "flags " + formatModifiers(event.chord.flags);
+    }
+    return "flags " + formatModifiers(event.chord.flags);
+}
+
+std::string describe(const MenuEntry& entry) {
+    if (entry.separator) {
+        return "---";
+    }
+    std::string out = quoteAsSource(entry.title);
+    if (entry.symbol) {
+        out += " symbol " + quoteAsSource(*entry.symbol);
+    }
+    if (entry.disabled) {
+        out += " disabled";
+    }
+    return out;
+}
+
+}  // namespace skelvane::scenario

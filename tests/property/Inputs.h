@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "simulator/scenario/Chord.h"
+
+// What a generated sequence does to a session: the inputs that the keyboard property test feeds
+// both to the real session and to the reference model.
+namespace skelvane::property {
+
+// The applications a sequence names. `finderLookalike` differs from Finder's bundle identifier
+// only in case, which must not count as Finder.
+enum class App { finder, settings, skelvane, textEdit, finderLookalike, nameless, none };
+
+inline constexpr App everyApp[] = {App::finder,          App::settings, App::skelvane,
+                                   App::textEdit,        App::finderLookalike,
+                                   App::nameless,        App::none};
+
+// The word a scenario names the application by.
+constexpr std::string_view appWord(App app) {
+    switch (app) {
+        case App::finder:
+            return "finder";
+        case App::settings:
+            return "settings";
+        case App::skelvane:
+            return "skelvane";
+        case App::textEdit:
+            return "com.apple.TextEdit";
+        case App::finderLookalike:
+            return "com.apple.Finder";
+        case App::nameless:
+            return "nameless";
+        case App::none:
+            return "none";
+    }
+    return "none";
+}
+
+enum class StepKind {
+    trust,       // on: trusted
+    tapFault,    // on: tap creation fails
+    eventFault,  // on: event creation fails
+    frontmost,   // before launch only
+    launch,
+    activate,
+    key,
+    keyDown,
+    keyUp,
+    keyHold,  // count key-downs, then a key-up
+    keyFlags,
+    post,        // down: key-down rather than key-up; on: marked
+    disableTap,  // on: by timeout rather than by user input
+    together,    // inner: key, key down/up/hold/flags, post and activate steps
+    wait,
+};
+
+struct Step {
+    StepKind kind = StepKind::wait;
+    bool on = false;
+    App app = App::finder;
+    scenario::Chord chord;  // for keyFlags only its flags count
+    bool down = true;
+    int count = 1;
+    std::int64_t nanoseconds = 0;
+    std::vector<Step> inner;
+};
+
+}  // namespace skelvane::property

@@ -1,0 +1,320 @@
+#include "tests/property/KeyboardModel.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace skelvane::property {
+
+namespace {
+
+constexpr scenario::KeyCode keyX = 7;
+constexpr scenario::KeyCode keyC = 8;
+constexpr scenario::KeyCode keyV = 9;
+constexpr scenario::KeyCode keyEscape = 53;
+constexpr scenario::ModifierFlags command = 0x100000;
+constexpr scenario::ModifierFlags option = 0x80000;
+
+// The rule table for unmarked events while Finder is frontmost, read top to bottom; the first
+// row that matches decides.
+enum Types : unsigned { down = 1, up = 2, otherType = 4, anyType = 7 };
+enum Keys : unsigned { x = 1, c = 2, v = 4, escape = 8, otherKey = 16, anyKey = 31 };
+enum class Condition { any, yes, no };
+enum class Outcome { pass, addOption, swallowAndCopy };
+enum class Change { none, on, off };
+
+struct Rule {
+    unsigned types;
+    unsigned keys;
+    Condition command;
+    Condition cutMode;
+    Outcome outcome;
+    Change change;
+};
+
+constexpr Rule finderRules[] = {
+    {down, x, Condition::yes, Condition::any, Outcome::swallowAndCopy, Change::on},
+    {up, x, Condition::any, Condition::any, Outcome::pass, Change::none},
+    {down, v, Condition::yes, Condition::yes, Outcome::addOption, Change::off},
+    {up, v, Condition::yes, Condition::yes, Outcome::addOption, Change::none},
+    {down | up, v, Condition::yes, Condition::no, Outcome::pass, Change::none},
+    {down, c, Condition::yes, Condition::any, Outcome::pass, Change::off},
+    {down, escape, Condition::any, Condition::yes, Outcome::pass, Change::off},
+    {down, escape, Condition::any, Condition::no, Outcome::pass, Change::none},
+    {down, x | c | v, Condition::no, Condition::any, Outcome::pass, Change::none},
+    {anyType, anyKey, Condition::any, Condition::any, Outcome::pass, Change::none},
+};
+
+bool holds(Condition condition, bool value) {
+    return condition == Condition::any || (condition == Condition::yes) == value;
+}
+
+unsigned keyClass(scenario::KeyCode key) {
+    switch (key) {
+        case keyX:
+            return x;
+        case keyC:
+            return c;
+        case keyV:
+            return v;
+        case keyEscape:
+            return escape;
+        default:
+            return otherKey;
+    }
+}
+
+}  // namespace
+
+bool KeyboardModel::apply(const Step& step) {
+    switch (step.kind) {
+        case StepKind::trust:
+            trusted_ = step.on;
+            break;
+        case StepKind::tapFault:
+            tapCreationFails_ = step.on;
+            break;
+        case StepKind::eventFault:
+            eventCreationFails_ = step.on;
+            break;
+        case StepKind::frontmost:
+            frontmost_ = step.app;
+            break;
+        case StepKind::launch:
+            // The handler's construction asks for trust at once and publishes the answer later.
+            launched_ = true;
+            queue_.push_back(Work{WorkKind::trustAnswerBlock, {}, trusted_});
+            break;
+        case StepKind::key:
+            queueEvent(EventKind::down, step.chord);
+            settle();
+            queueEvent(EventKind::up, step.chord);
+            break;
+        case StepKind::keyHold:
+            for (int i = 0; i < step.count; ++i) {
+                queueEvent(EventKind::down, step.chord);
+                settle();
+            }
+            queueEvent(EventKind::up, step.chord);
+            break;
+        case StepKind::disableTap:
+            if (tap_ == TapState::none) {
+                return false;
+            }
+            tap_ = TapState::disabled;
+            queue_.push_back(Work{WorkKind::notice,
+                                  Event{step.on ? EventKind::timeoutNotice
+                                                : EventKind::userInputNotice},
+                                  false});
+            break;
+        case StepKind::together:
+            for (const Step& inner : step.inner) {
+                queueInput(inner);
+            }
+            break;
+        case StepKind::wait:
+            // Nothing in the keyboard handling waits for the clock.
+            break;
+        case StepKind::activate:
+        case StepKind::keyDown:
+        case StepKind::keyUp:
+        case StepKind::keyFlags:
+        case StepKind::post:
+            queueInput(step);
+            break;
+    }
+    settle();
+    return true;
+}
+
+void KeyboardModel::queueInput(const Step& step) {
+    switch (step.kind) {
+        case StepKind::activate:
+            queue_.push_back(Work{WorkKind::activation, {}, false, step.app});
+            return;
+        case StepKind::key:
+            queueEvent(EventKind::down, step.chord);
+            queueEvent(EventKind::up, step.chord);
+            return;
+        case StepKind::keyDown:
+            queueEvent(EventKind::down, step.chord);
+            return;
+        case StepKind::keyUp:
+            queueEvent(EventKind::up, step.chord);
+            return;
+        case StepKind::keyHold:
+            for (int i = 0; i < step.count; ++i) {
+                queueEvent(EventKind::down, step.chord);
+            }
+            queueEvent(EventKind::up, step.chord);
+            return;
+        case StepKind::keyFlags:
+            // A modifier change carries key code 0.
+            queueEvent(EventKind::flags, scenario::Chord{0, step.chord.flags});
+            return;
+        case StepKind::post:
+            queueEvent(step.down ? EventKind::down : EventKind::up, step.chord, step.on);
+            return;
+        default:
+            // Generators put no other step inside `together`.
+            std::abort();
+    }
+}
+
+void KeyboardModel::queueEvent(EventKind kind, scenario::Chord chord, bool marked) {
+    queue_.push_back(Work{WorkKind::event, Event{kind, chord, marked}});
+}
+
+void KeyboardModel::settle() {
+    while (!queue_.empty()) {
+        const Work work = queue_.front();
+        queue_.pop_front();
+        run(work);
+    }
+}
+
+void KeyboardModel::run(const Work& work) {
+    switch (work.kind) {
+        case WorkKind::event:
+            passTap(work.event);
+            return;
+        case WorkKind::notice: {
+            // The callback enables the tap again first; then the notice meets the rules like any
+            // event, and whatever they decide goes nowhere.
+            tap_ = TapState::enabled;
+            Event notice = work.event;
+            (void)decide(notice);
+            return;
+        }
+        case WorkKind::cutModeBlock:
+            ++cutModeAnnouncements_;
+            cutMode_ = work.value;
+            return;
+        case WorkKind::trustAnswerBlock:
+            ++permissionAnnouncements_;
+            hasPermissions_ = work.value;
+            if (work.value && tap_ == TapState::none) {
+                if (tapCreationFails_) {
+                    printed_.push_back("Failed to create event tap");
+                } else {
+                    tap_ = TapState::enabled;
+                    ++tapsCreated_;
+                }
+            }
+            return;
+        case WorkKind::notification:
+            queue_.push_back(Work{WorkKind::trustAnswerBlock, {}, trusted_});
+            return;
+        case WorkKind::activation:
+            if (work.app == frontmost_) {
+                return;
+            }
+            frontmost_ = work.app;
+            // Only Skelvane observes activations, and "none" is no activation at all.
+            if (launched_ && work.app != App::none) {
+                queue_.push_back(Work{WorkKind::notification});
+            }
+            return;
+    }
+}
+
+void KeyboardModel::passTap(Event event) {
+    if (tap_ == TapState::enabled && !decide(event)) {
+        return;
+    }
+    deliver(event);
+}
+
+void KeyboardModel::deliver(const Event& event) {
+    if (frontmost_ == App::none) {
+        return;
+    }
+    Delivered delivered;
+    switch (event.kind) {
+        case EventKind::down:
+            delivered.type = DeliveredType::down;
+            break;
+        case EventKind::up:
+            delivered.type = DeliveredType::up;
+            break;
+        case EventKind::flags:
+            delivered.type = DeliveredType::flags;
+            break;
+        case EventKind::timeoutNotice:
+        case EventKind::userInputNotice:
+            delivered.type = DeliveredType::other;
+            break;
+    }
+    delivered.chord = event.chord;
+    delivered.marked = event.marked;
+    delivered_[frontmost_].push_back(delivered);
+}
+
+bool KeyboardModel::decide(Event& event) {
+    if (event.marked) {
+        return true;
+    }
+    if (frontmost_ != App::finder) {
+        if (cutMode_) {
+            scheduleCutMode(false);
+        }
+        return true;
+    }
+    const unsigned type = event.kind == EventKind::down ? down
+                          : event.kind == EventKind::up ? up
+                                                        : otherType;
+    const bool withCommand = (event.chord.flags & command) != 0;
+    for (const Rule& rule : finderRules) {
+        if ((rule.types & type) == 0 || (rule.keys & keyClass(event.chord.keyCode)) == 0 ||
+            !holds(rule.command, withCommand) || !holds(rule.cutMode, cutMode_)) {
+            continue;
+        }
+        if (rule.change != Change::none) {
+            scheduleCutMode(rule.change == Change::on);
+        }
+        switch (rule.outcome) {
+            case Outcome::pass:
+                return true;
+            case Outcome::addOption:
+                event.chord.flags |= option;
+                return true;
+            case Outcome::swallowAndCopy:
+                if (!eventCreationFails_) {
+                    queueEvent(EventKind::down, scenario::Chord{keyC, command}, true);
+                    queueEvent(EventKind::up, scenario::Chord{keyC, command}, true);
+                }
+                return false;
+        }
+    }
+    return true;
+}
+
+void KeyboardModel::scheduleCutMode(bool on) {
+    queue_.push_back(Work{WorkKind::cutModeBlock, {}, on});
+}
+
+Observation KeyboardModel::observe() {
+    Observation observation;
+    if (launched_) {
+        observation.cutMode = cutMode_;
+        observation.hasPermissions = hasPermissions_;
+    }
+    observation.tap = tap_;
+    observation.tapsCreated = tapsCreated_;
+    observation.frontmost = frontmost_;
+    observation.cutModeAnnouncements = cutModeAnnouncements_;
+    observation.permissionAnnouncements = permissionAnnouncements_;
+    observation.printed = std::move(printed_);
+    for (App app : everyApp) {
+        auto found = delivered_.find(app);
+        if (found != delivered_.end() && !found->second.empty()) {
+            observation.delivered.emplace_back(app, std::move(found->second));
+        }
+    }
+    cutModeAnnouncements_ = 0;
+    permissionAnnouncements_ = 0;
+    printed_.clear();
+    delivered_.clear();
+    return observation;
+}
+
+}  // namespace skelvane::property

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/property/Inputs.h"
+#include "tests/property/Observation.h"
+
+namespace skelvane::property {
+
+// A reference model of Skelvane's keyboard handling in its session, written from the documented
+// rules and sharing no code with the application: the session's main-thread queue, the tap and
+// its key rules, the deferred changes of the published state, the trust checks on activation,
+// the single tap, and a disable notice that re-enables the tap before it meets the rules.
+class KeyboardModel {
+  public:
+    // Applies `step` as a scenario statement does, settling where the statement settles. Returns
+    // false, changing nothing, for a step that cannot happen now: the system disabling a tap that
+    // does not exist.
+    bool apply(const Step& step);
+
+    // What the steps applied since the previous call left behind.
+    Observation observe();
+
+  private:
+    enum class EventKind { down, up, flags, timeoutNotice, userInputNotice };
+    struct Event {
+        EventKind kind = EventKind::down;
+        scenario::Chord chord;
+        bool marked = false;
+    };
+    enum class WorkKind { event, notice, cutModeBlock, trustAnswerBlock, notification, activation };
+    struct Work {
+        WorkKind kind;
+        Event event;
+        bool value = false;
+        App app = App::none;
+    };
+
+    // Queues a statement's input without settling, as inside `together`.
+    void queueInput(const Step& step);
+    void queueEvent(EventKind kind, scenario::Chord chord, bool marked = false);
+    void settle();
+    void run(const Work& work);
+    void passTap(Event event);
+    void deliver(const Event& event);
+    // The key rules: what happens to `event`, which is changed in place when it passes changed.
+    // Returns false when the event is swallowed.
+    bool decide(Event& event);
+    void scheduleCutMode(bool on);
+
+    // The session.
+    bool trusted_ = false;
+    bool tapCreationFails_ = false;
+    bool eventCreationFails_ = false;
+    App frontmost_ = App::finder;
+    std::deque<Work> queue_;
+    // Skelvane.
+    bool launched_ = false;
+    bool hasPermissions_ = false;
+    bool cutMode_ = false;
+    TapState tap_ = TapState::none;
+    int tapsCreated_ = 0;
+    // Since the last observation.
+    int cutModeAnnouncements_ = 0;
+    int permissionAnnouncements_ = 0;
+    std::vector<std::string> printed_;
+    std::map<App, std::vector<Delivered>> delivered_;
+};
+
+}  // namespace skelvane::property
