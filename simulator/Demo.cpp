@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "simulator/Interpreter.h"
-#include "simulator/Runner.h"
 #include "simulator/scenario/ScenarioParser.h"
 #include "system/Session.h"
 
@@ -16,13 +15,16 @@ namespace {
 
 constexpr std::string_view letter = "Dear reader, this letter moved without a copy left behind.";
 
-// One step of the demo: scenario statements, then optionally the sandbox's listing.
+enum class Show { nothing, listing, menu, permissionsWindow };
+
+// One step of the demo: scenario statements, then what to show of the session.
 struct DemoStep {
     std::string_view statements;
-    bool showListing = false;
+    Show show = Show::nothing;
 };
 
-// Written in the scenario language, so the demo exercises exactly what scenarios do.
+// Written in the scenario language, so the demo exercises exactly what scenarios do; each step
+// checks what it narrates.
 const DemoStep steps[] = {
     {R"(say "== Skelvane demo: moving a file in Finder by cut and paste"
 say ""
@@ -31,38 +33,70 @@ folder Documents/Drafts
 folder Documents/Final
 file Documents/Drafts/letter.txt "Dear reader, this letter moved without a copy left behind."
 )",
-     true},
+     Show::listing},
     {R"(say ""
 say "Skelvane starts. It is not trusted for Accessibility yet, so it installs no event tap."
+say "Its menu, as it opens now:"
 launch
 expect permissions missing
 expect tap none
-say "The user allows Skelvane in System Settings and returns to Finder; the activation makes"
-say "Skelvane check its trust again, and this time it installs its keyboard event tap."
-activate settings
+)",
+     Show::menu},
+    {R"(say ""
+say "The user chooses Fix Permissions... and the Permissions window opens:"
+wait 1s
+menu choose "Fix Permissions..."
+expect window permissions-window open
+)",
+     Show::permissionsWindow},
+    {R"(say ""
+say "Its button opens the Accessibility pane of System Settings:"
+wait 1s
+click "Open System Settings" in permissions-window
+expect opened "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility"
+say ""
+say "The user allows Skelvane there and returns to Finder; that activation makes Skelvane check"
+say "its trust again. This time it is trusted: it installs its keyboard event tap, and the"
+say "window confirms:"
+wait 3s
 trust on
 activate finder
 expect permissions granted
 expect tap enabled
+)",
+     Show::permissionsWindow},
+    {R"(say ""
+say "Two seconds later the window closes itself:"
+wait 2s
+expect window permissions-window closed
 say ""
+say "The menu now:"
+)",
+     Show::menu},
+    {R"(say ""
 say "In Finder the user opens Drafts, selects letter.txt and presses Command+X:"
+wait 1s
 finder open Documents/Drafts
 finder select letter.txt
 key cmd+x
 expect cutmode on
-say "Skelvane swallowed the Command+X and had Finder copy instead; a cut is now pending."
+expect icon "scissors.circle.fill"
+say "Skelvane swallowed the Command+X and had Finder copy instead; a cut is now pending, and"
+say "the menu-bar icon shows it."
 say ""
 say "The user opens Final and presses Command+V:"
+wait 2s
 finder open Documents/Final
 key cmd+v
 expect cutmode off
+expect icon "scissors"
 say "Finder received Option+Command+V and moved the letter; the cut is over."
 expect no file Documents/Drafts/letter.txt
 expect file Documents/Final/letter.txt "Dear reader, this letter moved without a copy left behind."
 say ""
 say "The sandbox folder afterwards:"
 )",
-     true},
+     Show::listing},
 };
 
 void printListing(const system::Session& session) {
@@ -71,10 +105,50 @@ void printListing(const system::Session& session) {
     }
 }
 
+void printMenu(const system::Session& session) {
+    const auto& item = session.menuBar.skelvaneItem;
+    if (!item) {
+        return;
+    }
+    std::printf("    [%s]\n", item->symbol.c_str());
+    for (const auto& entry : item->menu) {
+        if (entry.separator) {
+            std::printf("    ------------------------------\n");
+            continue;
+        }
+        std::string line = entry.symbol ? "(" + *entry.symbol + ") " : "";
+        line += entry.title;
+        if (!entry.enabled) {
+            line += "   (disabled)";
+        }
+        std::printf("    %s\n", line.c_str());
+    }
+}
+
+void printTexts(const std::vector<platform::ui::ResolvedView>& views) {
+    for (const auto& view : views) {
+        if (view.kind == platform::ui::ResolvedView::Kind::text) {
+            std::printf("      %s\n", view.text.c_str());
+        } else if (view.kind == platform::ui::ResolvedView::Kind::button) {
+            std::printf("      [ %s ]\n", view.title().c_str());
+        } else {
+            printTexts(view.children);
+        }
+    }
+}
+
+void printPermissionsWindow(system::Session& session) {
+    if (auto* window = session.windowServer.findByIdentifier("permissions-window")) {
+        std::printf("    \"%s\" (%gx%g)\n", window->title.c_str(), window->width, window->height);
+        printTexts(window->content);
+    }
+}
+
 bool narrated(std::string_view line) {
-    // The stages a newcomer needs to follow the keystrokes: what the tap decided, what Finder
-    // received and what it did.
-    for (std::string_view stage : {"] tap ", "] delivery: ", "] finder: ", "] stdout: "}) {
+    // The stages a newcomer needs to follow along: what the tap decided, what Finder received
+    // and did, the icon, the windows and the links.
+    for (std::string_view stage : {"] tap ", "] delivery: ", "] finder: ", "] stdout: ",
+                                   "] menu bar: ", "] windows: ", "] workspace: "}) {
         if (line.find(stage) != std::string_view::npos) {
             return true;
         }
@@ -102,14 +176,25 @@ int runDemo(const DemoOptions& options) {
             std::printf("demo:%d: %s\n", failure->line, failure->message.c_str());
             return 1;
         }
-        if (step.showListing) {
-            printListing(session);
+        switch (step.show) {
+            case Show::listing:
+                printListing(session);
+                break;
+            case Show::menu:
+                printMenu(session);
+                break;
+            case Show::permissionsWindow:
+                printPermissionsWindow(session);
+                break;
+            case Show::nothing:
+                break;
         }
     }
     auto content = session.sandbox.readFile("Documents/Final/letter.txt");
     std::printf("\nDocuments/Final/letter.txt reads: \"%s\"\n", content ? content->c_str() : "");
-    std::printf("The letter moved, content intact.\n");
-    return content && *content == letter ? 0 : 1;
+    const bool intact = content && *content == letter;
+    std::printf(intact ? "The letter moved, content intact.\n" : "The letter did not arrive.\n");
+    return intact ? 0 : 1;
 }
 
 }  // namespace skelvane::simulator

@@ -226,35 +226,35 @@ class Interpreter::Step {
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::Key& s) const {
-        hardware(keyEvent(EventType::keyDown, s.chord, 0, false), "hardware key");
+        hardware(keyEvent(EventType::keyDown, s.chord, 0, false), "key");
         if (auto failure = settleHere()) {
             return failure;
         }
-        hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "hardware key");
+        hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "key");
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::KeyDown& s) const {
-        hardware(keyEvent(EventType::keyDown, s.chord, 0, false), "hardware key");
+        hardware(keyEvent(EventType::keyDown, s.chord, 0, false), "key");
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::KeyUp& s) const {
-        hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "hardware key");
+        hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "key");
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::KeyHold& s) const {
         for (sc::Count i = 0; i < s.count; ++i) {
-            hardware(keyEvent(EventType::keyDown, s.chord, 0, i > 0), "hardware key");
+            hardware(keyEvent(EventType::keyDown, s.chord, 0, i > 0), "key");
             if (auto failure = settleHere()) {
                 return failure;
             }
         }
-        hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "hardware key");
+        hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "key");
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::KeyFlags& s) const {
         Event event(EventType::flagsChanged);
         event.setFlags(s.flags);
-        hardware(event, "hardware modifiers");
+        hardware(event, "modifiers");
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::Post& s) const {

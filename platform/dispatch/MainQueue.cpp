@@ -14,6 +14,7 @@ DispatchTime now() {
 }
 
 void MainQueue::async(Block block) {
+    Session::current().note("dispatch", "block queued on the main queue");
     Session::current().mainThread.enqueue(
         WorkItem{WorkKind::block, Owner::skelvane, "run main-queue block", std::move(block)});
 }

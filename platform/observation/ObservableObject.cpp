@@ -34,3 +34,14 @@ void ObservableObject::announceWillChange(const char* property) {
 }
 
 }  // namespace platform::observation
+
+namespace platform::observation {
+
+void ObservableObject::noteAssigned(const char* property, bool value) {
+    if (Session::exists()) {
+        Session::current().note("published",
+                                std::string(property) + " = " + (value ? "true" : "false"));
+    }
+}
+
+}  // namespace platform::observation

@@ -22,6 +22,8 @@ class ObservableObject {
 
     // Announces an assignment to `property`; called by Published before it stores the new value.
     void announceWillChange(const char* property);
+    // Tells the host what a Bool property now holds, for its log; changes nothing.
+    void noteAssigned(const char* property, bool value);
 
   protected:
     ~ObservableObject() = default;

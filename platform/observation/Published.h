@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/observation/ObservableObject.h"
 
 namespace platform::observation {
@@ -19,6 +21,9 @@ class Published {
     Published& operator=(T value) {
         owner_->announceWillChange(name_);
         value_ = value;
+        if constexpr (std::is_same_v<T, bool>) {
+            owner_->noteAssigned(name_, value_);
+        }
         return *this;
     }
 
