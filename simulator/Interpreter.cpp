@@ -242,6 +242,12 @@ class Interpreter::Step {
         return settleHere();
     }
     std::optional<Failure> operator()(const sc::KeyHold& s) const {
+        // Each repeat is a piece of work of its own; past this a hold is a runaway, not a test.
+        constexpr sc::Count maxRepeats = 100'000;
+        if (s.count > maxRepeats) {
+            return expected("a hold of at most " + std::to_string(maxRepeats) + " key-downs",
+                            std::to_string(s.count));
+        }
         for (sc::Count i = 0; i < s.count; ++i) {
             hardware(keyEvent(EventType::keyDown, s.chord, 0, i > 0), "key");
             if (auto failure = settleHere()) {

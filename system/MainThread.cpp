@@ -1,6 +1,7 @@
 #include "system/MainThread.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace skelvane::system {
@@ -52,7 +53,11 @@ bool MainThread::settle() {
 }
 
 bool MainThread::advanceBy(Nanoseconds duration) {
-    const Nanoseconds target = clock_.now() + duration;
+    // Saturate rather than overflow: a wait of centuries simply runs everything scheduled.
+    const Nanoseconds now = clock_.now();
+    const Nanoseconds target = duration > std::numeric_limits<Nanoseconds>::max() - now
+                                   ? std::numeric_limits<Nanoseconds>::max()
+                                   : now + duration;
     while (!timers_.empty() && timers_.front().due <= target) {
         clock_.advanceTo(timers_.front().due);
         if (!settle()) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/ProcessEntry.h"
 #include "keyboard/GlobalKeyboardHandler.h"
@@ -28,7 +28,8 @@ TEST(Startup, TrustIsPublishedOnlyOnTheFirstPassOfTheMainQueue) {
         session.trust.trusted = true;
         session.launchSkelvane(&processEntry);
         auto& handler = GlobalKeyboardHandler::shared();
-        std::string seen = std::string("before:") + (handler.hasPermissions ? "granted" : "missing") +
+        std::string seen = std::string("before:") +
+                           (handler.hasPermissions ? "granted" : "missing") +
                            ",taps=" + std::to_string(session.events.tapsCreated());
         if (!session.mainThread.settle()) {
             return std::string("runaway");

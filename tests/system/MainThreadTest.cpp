@@ -1,17 +1,17 @@
-#include "system/MainThread.h"
-
-#include <gtest/gtest.h>
-
+#include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "system/MainThread.h"
 #include "system/Sandbox.h"
 
 namespace skelvane::system {
 namespace {
 
 class MainThreadTest : public ::testing::Test {
-protected:
+  protected:
     WorkItem work(std::string name) {
         return WorkItem{WorkKind::block, Owner::skelvane, "",
                         [this, name] { ran.push_back(name + "@" + std::to_string(clock.now())); }};
@@ -61,6 +61,14 @@ TEST_F(MainThreadTest, WorkQueuedByATimerSettlesBeforeTheNextTimer) {
     EXPECT_EQ(ran, (std::vector<std::string>{"timer@10", "follow-up@10", "next@20"}));
 }
 
+TEST_F(MainThreadTest, AWaitBeyondTheEndOfTimeSaturates) {
+    main.enqueueAt(50, work("soon"));
+    ASSERT_TRUE(main.advanceBy(10));
+    ASSERT_TRUE(main.advanceBy(std::numeric_limits<Nanoseconds>::max()));
+    EXPECT_EQ(ran, (std::vector<std::string>{"soon@50"}));
+    EXPECT_EQ(clock.now(), std::numeric_limits<Nanoseconds>::max());
+}
+
 TEST_F(MainThreadTest, ARunawayLoopFailsTheSettleInsteadOfHanging) {
     std::function<void()> again = [this, &again] {
         main.enqueue(WorkItem{WorkKind::block, Owner::system, "", again});
@@ -84,9 +92,8 @@ TEST(SandboxPath, OnlyPathsThatStayInsideAreAccepted) {
         bool accepted;
     };
     const Case cases[] = {
-        {"a", true},        {"a/b/c.txt", true}, {"", true},       {".", true},
-        {"/etc", false},    {"..", false},       {"a/../b", false}, {"a/..", false},
-        {"a//b", false},    {"../x", false},
+        {"a", true},   {"a/b/c.txt", true}, {"", true},      {".", true},     {"/etc", false},
+        {"..", false}, {"a/../b", false},   {"a/..", false}, {"a//b", false}, {"../x", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(!Sandbox::checkPath(c.path).has_value(), c.accepted) << c.path;
