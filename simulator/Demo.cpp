@@ -145,6 +145,10 @@ void printPermissionsWindow(system::Session& session) {
 }
 
 bool narrated(std::string_view line) {
+    // The demo prints the windows' content itself, laid out.
+    if (line.find(" shows: ") != std::string_view::npos) {
+        return false;
+    }
     // The stages a newcomer needs to follow along: what the tap decided, what Finder received
     // and did, the icon, the windows and the links.
     for (std::string_view stage : {"] tap ", "] delivery: ", "] finder: ", "] stdout: ",

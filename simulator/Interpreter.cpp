@@ -553,6 +553,13 @@ class Interpreter::Step {
         if (!session_.skelvaneRunning() || !item) {
             return expected("a menu item " + sc::quoteAsSource(s.title), std::string(notRunning));
         }
+        if (session_.trace.enabled()) {
+            std::string shown;
+            for (const auto& entry : item->menu) {
+                shown += (shown.empty() ? "" : " | ") + entryText(entry);
+            }
+            session_.note("menu", "the menu opens: " + shown);
+        }
         std::string titles;
         for (const auto& entry : item->menu) {
             if (entry.separator) {

@@ -75,6 +75,25 @@ std::vector<skelvane::system::MenuEntry> menuEntries(const std::vector<ResolvedV
     return entries;
 }
 
+// The texts and button titles of `views` as displayed, for the trace.
+std::string shownTexts(const std::vector<ResolvedView>& views) {
+    std::string joined;
+    for (const auto& view : views) {
+        std::string piece;
+        if (view.kind == ResolvedView::Kind::text) {
+            piece = "\"" + view.text + "\"";
+        } else if (view.kind == ResolvedView::Kind::button) {
+            piece = "[" + view.title() + "]";
+        } else {
+            piece = shownTexts(view.children);
+        }
+        if (!piece.empty()) {
+            joined += (joined.empty() ? "" : " ") + piece;
+        }
+    }
+    return joined;
+}
+
 // The fixed frame of a content root, when it has one.
 std::optional<Size> fixedFrame(const std::vector<ResolvedView>& views) {
     if (views.size() != 1) {
@@ -247,6 +266,15 @@ void ApplicationHost::presentWindow(const WindowScene& scene, ShownWindow& shown
         } else if (fresh && frame && !scene.defaultSize) {
             record->width = frame->width;
             record->height = frame->height;
+        }
+        if (!fresh && session.trace.enabled()) {
+            const std::string before = shownTexts(record->content);
+            const std::string after = shownTexts(views);
+            if (before != after) {
+                session.note("windows", "\"" + shown.id + "\" now shows: " + after);
+            }
+        } else if (fresh && session.trace.enabled()) {
+            session.note("windows", "\"" + shown.id + "\" shows: " + shownTexts(views));
         }
         record->content = std::move(views);
     }
