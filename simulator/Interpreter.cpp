@@ -6,6 +6,7 @@
 #include "app/ProcessEntry.h"
 #include "keyboard/GlobalKeyboardHandler.h"
 #include "launch/LaunchManager.h"
+#include "simulator/Snapshot.h"
 #include "simulator/scenario/Quote.h"
 
 namespace skelvane::simulator {
@@ -783,10 +784,12 @@ class Interpreter::Step {
         return std::nullopt;
     }
 
-    // Statements of capabilities this build does not carry yet.
-    template <class Other>
-    std::optional<Failure> operator()(const Other&) const {
-        return fail("this statement is not supported by this build of skelvane-sim yet");
+    // ---- pixels ----
+    std::optional<Failure> operator()(const sc::Snapshot& s) const {
+        if (auto problem = takeSnapshot(session_, s)) {
+            return fail(*problem);
+        }
+        return settleHere();
     }
 
     std::optional<Failure> runaway() const {

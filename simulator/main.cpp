@@ -5,6 +5,7 @@
 
 #include "simulator/Demo.h"
 #include "simulator/Runner.h"
+#include "simulator/Snapshot.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -31,7 +32,18 @@ int main(int argc, char** argv) {
         "another, and the folders' listings show that it moved, content intact.");
     demo->add_flag("--trace", trace, "also show the full trace");
 
+    std::string galleryFolder;
+    auto* gallery = cli.add_subcommand(
+        "gallery",
+        "Write PNG pictures of the menu-bar item, the menu and the two windows, each from a fresh "
+        "session, into DIR.");
+    gallery->add_option("DIR", galleryFolder, "folder for the pictures")->required();
+
     CLI11_PARSE(cli, argc, argv);
+
+    if (*gallery) {
+        return skelvane::simulator::writeGallery(galleryFolder);
+    }
 
     if (*run) {
         return skelvane::simulator::runScenarioFiles(files, {trace});

@@ -14,9 +14,9 @@ namespace skelvane::property {
 // only in case, which must not count as Finder.
 enum class App { finder, settings, skelvane, textEdit, finderLookalike, nameless, none };
 
-inline constexpr App everyApp[] = {App::finder,          App::settings, App::skelvane,
-                                   App::textEdit,        App::finderLookalike,
-                                   App::nameless,        App::none};
+inline constexpr App everyApp[] = {App::finder,   App::settings,        App::skelvane,
+                                   App::textEdit, App::finderLookalike, App::nameless,
+                                   App::none};
 
 // The word a scenario names the application by.
 constexpr std::string_view appWord(App app) {

@@ -82,7 +82,7 @@ bool KeyboardModel::apply(const Step& step) {
         case StepKind::launch:
             // The handler's construction asks for trust at once and publishes the answer later.
             launched_ = true;
-            queue_.push_back(Work{WorkKind::trustAnswerBlock, {}, trusted_});
+            queue_.push_back(Work::of(WorkKind::trustAnswerBlock, trusted_));
             break;
         case StepKind::key:
             queueEvent(EventKind::down, step.chord);
@@ -101,10 +101,7 @@ bool KeyboardModel::apply(const Step& step) {
                 return false;
             }
             tap_ = TapState::disabled;
-            queue_.push_back(Work{WorkKind::notice,
-                                  Event{step.on ? EventKind::timeoutNotice
-                                                : EventKind::userInputNotice},
-                                  false});
+            queueNotice(step.on ? EventKind::timeoutNotice : EventKind::userInputNotice);
             break;
         case StepKind::together:
             for (const Step& inner : step.inner) {
@@ -128,9 +125,12 @@ bool KeyboardModel::apply(const Step& step) {
 
 void KeyboardModel::queueInput(const Step& step) {
     switch (step.kind) {
-        case StepKind::activate:
-            queue_.push_back(Work{WorkKind::activation, {}, false, step.app});
+        case StepKind::activate: {
+            Work activation = Work::of(WorkKind::activation);
+            activation.app = step.app;
+            queue_.push_back(activation);
             return;
+        }
         case StepKind::key:
             queueEvent(EventKind::down, step.chord);
             queueEvent(EventKind::up, step.chord);
@@ -161,7 +161,15 @@ void KeyboardModel::queueInput(const Step& step) {
 }
 
 void KeyboardModel::queueEvent(EventKind kind, scenario::Chord chord, bool marked) {
-    queue_.push_back(Work{WorkKind::event, Event{kind, chord, marked}});
+    Work work = Work::of(WorkKind::event);
+    work.event = Event{kind, chord, marked};
+    queue_.push_back(work);
+}
+
+void KeyboardModel::queueNotice(EventKind kind) {
+    Work work = Work::of(WorkKind::notice);
+    work.event.kind = kind;
+    queue_.push_back(work);
 }
 
 void KeyboardModel::settle() {
@@ -202,7 +210,7 @@ void KeyboardModel::run(const Work& work) {
             }
             return;
         case WorkKind::notification:
-            queue_.push_back(Work{WorkKind::trustAnswerBlock, {}, trusted_});
+            queue_.push_back(Work::of(WorkKind::trustAnswerBlock, trusted_));
             return;
         case WorkKind::activation:
             if (work.app == frontmost_) {
@@ -211,7 +219,7 @@ void KeyboardModel::run(const Work& work) {
             frontmost_ = work.app;
             // Only Skelvane observes activations, and "none" is no activation at all.
             if (launched_ && work.app != App::none) {
-                queue_.push_back(Work{WorkKind::notification});
+                queue_.push_back(Work::of(WorkKind::notification));
             }
             return;
     }
@@ -289,7 +297,7 @@ bool KeyboardModel::decide(Event& event) {
 }
 
 void KeyboardModel::scheduleCutMode(bool on) {
-    queue_.push_back(Work{WorkKind::cutModeBlock, {}, on});
+    queue_.push_back(Work::of(WorkKind::cutModeBlock, on));
 }
 
 Observation KeyboardModel::observe() {

@@ -34,15 +34,23 @@ class KeyboardModel {
     };
     enum class WorkKind { event, notice, cutModeBlock, trustAnswerBlock, notification, activation };
     struct Work {
-        WorkKind kind;
+        WorkKind kind = WorkKind::event;
         Event event;
         bool value = false;
         App app = App::none;
+
+        static Work of(WorkKind kind, bool value = false) {
+            Work work;
+            work.kind = kind;
+            work.value = value;
+            return work;
+        }
     };
 
     // Queues a statement's input without settling, as inside `together`.
     void queueInput(const Step& step);
     void queueEvent(EventKind kind, scenario::Chord chord, bool marked = false);
+    void queueNotice(EventKind kind);
     void settle();
     void run(const Work& work);
     void passTap(Event event);

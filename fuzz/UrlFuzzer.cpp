@@ -1,0 +1,53 @@
+// URLs made from any string. An accepted URL keeps its text as given, has a scheme, and its
+// components are pieces of that text in order.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/foundation/Url.h"
+
+namespace pf = platform::foundation;
+
+namespace {
+
+[[noreturn]] void broken(const char* what, std::string_view input) {
+    std::fprintf(stderr, "URL reader broke a promise: %s for \"%.*s\"\n", what,
+                 static_cast<int>(input.size()), input.data());
+    std::abort();
+}
+
+bool inside(std::string_view part, std::string_view whole) {
+    return part.empty() || (part.data() >= whole.data() &&
+                            part.data() + part.size() <= whole.data() + whole.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto url = pf::URL::fromString(text);
+    if (!url) {
+        return 0;
+    }
+    const std::string_view whole = url->absoluteString();
+    if (whole != text) {
+        broken("the text changed", text);
+    }
+    if (url->scheme().empty() ||
+        whole.substr(0, url->scheme().size() + 1) != std::string(url->scheme()) + ":") {
+        broken("no scheme at the start", text);
+    }
+    for (std::string_view part : {url->scheme(), url->host(), url->path(), url->query()}) {
+        if (!inside(part, whole)) {
+            broken("a component outside the text", text);
+        }
+    }
+    const auto again = pf::URL::fromString(whole);
+    if (!again || !(*again == *url) || again->host() != url->host() ||
+        again->path() != url->path() || again->query() != url->query()) {
+        broken("the URL does not read back the same", text);
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Fuzzes one reader of outside bytes for as long as asked:
+#
+#   fuzz/run.sh NAME SECONDS [libFuzzer options...]
+#
+# NAME is scenario, chord, plist, url or catalog. Builds the fuzz preset first when the fuzzer is
+# missing. The corpus grows in build/fuzz/fuzz/corpus/NAME and is kept between runs; an input
+# that crashes is written to build/fuzz/fuzz/artifacts/NAME/ and the run exits non-zero. Replay
+# one with `build/fuzz/fuzz/fuzz_NAME FILE`.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+name="${1:?usage: fuzz/run.sh NAME SECONDS [libFuzzer options...]}"
+seconds="${2:?usage: fuzz/run.sh NAME SECONDS [libFuzzer options...]}"
+shift 2
+build="${FUZZ_BUILD:-$root/build/fuzz}"
+
+case "$name" in
+    scenario) seeds=("$root/scenarios" "$root/tests/cli") ;;
+    chord) seeds=("$root/fuzz/seeds/chord") ;;
+    plist) seeds=("$root/fuzz/seeds/plist" "$root/resources") ;;
+    url) seeds=("$root/fuzz/seeds/url") ;;
+    catalog) seeds=("$build/fuzz/seeds/catalog") ;;
+    *)
+        echo "unknown fuzzer \"$name\": expected scenario, chord, plist, url or catalog" >&2
+        exit 2
+        ;;
+esac
+
+binary="$build/fuzz/fuzz_$name"
+if [ -z "${FUZZ_NO_BUILD:-}" ]; then
+    (cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$(nproc)")
+fi
+corpus="$build/fuzz/corpus/$name"
+artifacts="$build/fuzz/artifacts/$name"
+mkdir -p "$corpus" "$artifacts"
+exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -dict="$root/fuzz/dictionaries/$name.dict" -artifact_prefix="$artifacts/" \
+    -print_final_stats=1 "$@" "$corpus" "${seeds[@]}"
