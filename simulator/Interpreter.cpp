@@ -97,6 +97,44 @@ const char* propertyName(sc::NotifiedProperty property) {
     return "";
 }
 
+// How a block expectation words what it did not get.
+struct BlockWording {
+    std::string gotNothing;     // a line expected, nothing at all received
+    std::string gotNoMore;      // a line expected, fewer received
+    std::string wantedNothing;  // nothing expected, something received
+    std::string wantedNoMore;   // fewer expected than received
+};
+
+// Compares a block's lines with what was received, one by one: a mismatch or a missing line is
+// reported at its own line, anything extra at the statement's line.
+template <class Want, class Got, class Match, class WantText, class GotText>
+std::optional<Failure> compareBlock(int statementLine, const std::vector<Want>& want,
+                                    const std::vector<Got>& got, Match match, WantText wantText,
+                                    GotText gotText, const BlockWording& words) {
+    const std::size_t common = std::min(got.size(), want.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (!match(want[i], got[i])) {
+            return Failure{want[i].line,
+                           "expected " + wantText(want[i]) + ", got " + gotText(got[i])};
+        }
+    }
+    if (got.size() < want.size()) {
+        const auto& missing = want[got.size()];
+        return Failure{missing.line, "expected " + wantText(missing) + ", got " +
+                                         (got.empty() ? words.gotNothing : words.gotNoMore)};
+    }
+    if (got.size() > want.size()) {
+        std::string extra;
+        for (std::size_t i = want.size(); i < got.size(); ++i) {
+            extra += (extra.empty() ? "" : ", ") + gotText(got[i]);
+        }
+        return Failure{statementLine,
+                       "expected " + (want.empty() ? words.wantedNothing : words.wantedNoMore) +
+                           ", got " + extra};
+    }
+    return std::nullopt;
+}
+
 Event keyEvent(EventType type, sc::Chord chord, std::int64_t userData, bool autorepeat) {
     Event event(type);
     event.setFlags(chord.flags);
@@ -364,30 +402,11 @@ class Interpreter::Step {
         if (auto* problem = std::get_if<std::string>(&target)) {
             return expected("events delivered to " + s.app.text, *problem);
         }
-        auto* app = std::get<SimApplication*>(target);
-        const auto got = app->takeUnchecked();
-        const std::size_t common = std::min(got.size(), s.events.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            if (!matches(s.events[i], got[i])) {
-                return Failure{s.events[i].line, "expected " + describeExpected(s.events[i]) +
-                                                     ", got " + describeReceived(got[i])};
-            }
-        }
-        if (got.size() < s.events.size()) {
-            const auto& missing = s.events[got.size()];
-            return Failure{missing.line, "expected " + describeExpected(missing) + ", got " +
-                                             (got.empty() ? "nothing" : "nothing more")};
-        }
-        if (got.size() > s.events.size()) {
-            std::string extra;
-            for (std::size_t i = s.events.size(); i < got.size(); ++i) {
-                extra += (extra.empty() ? "" : ", ") + describeReceived(got[i]);
-            }
-            return expected(s.events.empty() ? "nothing delivered to " + s.app.text
-                                             : "nothing more delivered to " + s.app.text,
-                            extra);
-        }
-        return std::nullopt;
+        const auto got = std::get<SimApplication*>(target)->takeUnchecked();
+        return compareBlock(
+            line_, s.events, got, matches, describeExpected, describeReceived,
+            BlockWording{"nothing", "nothing more", "nothing delivered to " + s.app.text,
+                         "nothing more delivered to " + s.app.text});
     }
     std::optional<Failure> operator()(const sc::ExpectFile& s) const {
         const std::string want = "file " + s.path + " " + sc::quoteAsSource(s.content);
@@ -404,27 +423,12 @@ class Interpreter::Step {
     }
     std::optional<Failure> operator()(const sc::ExpectStdout& s) const {
         const auto got = session_.standardOutput.takeUnchecked();
-        const std::size_t common = std::min(got.size(), s.lines.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            if (got[i] != s.lines[i].text) {
-                return Failure{s.lines[i].line, "expected " + sc::quoteAsSource(s.lines[i].text) +
-                                                    ", got " + sc::quoteAsSource(got[i])};
-            }
-        }
-        if (got.size() < s.lines.size()) {
-            const auto& missing = s.lines[got.size()];
-            return Failure{missing.line, "expected " + sc::quoteAsSource(missing.text) + ", got " +
-                                             (got.empty() ? "nothing" : "nothing more")};
-        }
-        if (got.size() > s.lines.size()) {
-            std::string extra;
-            for (std::size_t i = s.lines.size(); i < got.size(); ++i) {
-                extra += (extra.empty() ? "" : ", ") + sc::quoteAsSource(got[i]);
-            }
-            return expected(s.lines.empty() ? "nothing on stdout" : "nothing more on stdout",
-                            extra);
-        }
-        return std::nullopt;
+        return compareBlock(
+            line_, s.lines, got,
+            [](const sc::TextLine& want, const std::string& line) { return want.text == line; },
+            [](const sc::TextLine& want) { return sc::quoteAsSource(want.text); },
+            [](const std::string& line) { return sc::quoteAsSource(line); },
+            BlockWording{"nothing", "nothing more", "nothing on stdout", "nothing more on stdout"});
     }
     std::optional<Failure> operator()(const sc::ExpectNotified& s) const {
         const int got = session_.announcements.take(propertyName(s.property));
@@ -597,28 +601,15 @@ class Interpreter::Step {
         if (!session_.skelvaneRunning() || !item) {
             return expected("a menu", std::string(notRunning));
         }
-        const auto& got = item->menu;
-        const std::size_t common = std::min(got.size(), s.entries.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            const std::string want = entryText(s.entries[i]);
-            const std::string have = entryText(got[i]);
-            if (want != have) {
-                return Failure{s.entries[i].line, "expected " + want + ", got " + have};
-            }
-        }
-        if (got.size() < s.entries.size()) {
-            const auto& missing = s.entries[got.size()];
-            return Failure{missing.line,
-                           "expected " + entryText(missing) + ", got the end of the menu"};
-        }
-        if (got.size() > s.entries.size()) {
-            std::string extra;
-            for (std::size_t i = s.entries.size(); i < got.size(); ++i) {
-                extra += (extra.empty() ? "" : ", ") + entryText(got[i]);
-            }
-            return expected("the end of the menu", extra);
-        }
-        return std::nullopt;
+        return compareBlock(
+            line_, s.entries, item->menu,
+            [](const sc::MenuEntry& want, const system::MenuEntry& entry) {
+                return entryText(want) == entryText(entry);
+            },
+            [](const sc::MenuEntry& want) { return entryText(want); },
+            [](const system::MenuEntry& entry) { return entryText(entry); },
+            BlockWording{"the end of the menu", "the end of the menu", "the end of the menu",
+                         "the end of the menu"});
     }
     std::optional<Failure> operator()(const sc::ExpectRunning& s) const {
         const bool got = session_.skelvaneRunning();
@@ -762,26 +753,15 @@ class Interpreter::Step {
     }
     std::optional<Failure> operator()(const sc::ExpectOpened& s) const {
         const auto got = session_.urlHandlers.takeUnchecked();
-        const std::size_t common = std::min(got.size(), s.urls.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            if (got[i].url != s.urls[i].text) {
-                return Failure{s.urls[i].line, "expected " + sc::quoteAsSource(s.urls[i].text) +
-                                                   ", got " + sc::quoteAsSource(got[i].url)};
-            }
-        }
-        if (got.size() < s.urls.size()) {
-            const auto& missing = s.urls[got.size()];
-            return Failure{missing.line, "expected " + sc::quoteAsSource(missing.text) + ", got " +
-                                             (got.empty() ? "nothing opened" : "nothing more")};
-        }
-        if (got.size() > s.urls.size()) {
-            std::string extra;
-            for (std::size_t i = s.urls.size(); i < got.size(); ++i) {
-                extra += (extra.empty() ? "" : ", ") + sc::quoteAsSource(got[i].url);
-            }
-            return expected(s.urls.empty() ? "nothing opened" : "nothing more opened", extra);
-        }
-        return std::nullopt;
+        return compareBlock(
+            line_, s.urls, got,
+            [](const sc::TextLine& want, const system::UrlHandlers::Opened& opened) {
+                return want.text == opened.url;
+            },
+            [](const sc::TextLine& want) { return sc::quoteAsSource(want.text); },
+            [](const system::UrlHandlers::Opened& opened) { return sc::quoteAsSource(opened.url); },
+            BlockWording{"nothing opened", "nothing more", "nothing opened",
+                         "nothing more opened"});
     }
 
     // ---- pixels ----
