@@ -30,14 +30,15 @@ static_assert(keyboardEventMask == 0x1C00);
 
 GlobalKeyboardHandler& GlobalKeyboardHandler::shared() {
     // A function-local static is initialised once, under the language's own guard, even when
-    // first reached from several threads at once. The owner is never destroyed.
-    static GlobalKeyboardHandler& instance = []() -> GlobalKeyboardHandler& {
-        auto* owner = new std::shared_ptr<GlobalKeyboardHandler>(
+    // first reached from several threads at once. The owner is never destroyed; the static
+    // pointer keeps it reachable for leak checkers.
+    static std::shared_ptr<GlobalKeyboardHandler>* const owner = [] {
+        auto* made = new std::shared_ptr<GlobalKeyboardHandler>(
             std::make_shared<GlobalKeyboardHandler>(ConstructionKey{}));
-        (*owner)->start();
-        return **owner;
+        (*made)->start();
+        return made;
     }();
-    return instance;
+    return **owner;
 }
 
 GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey) {}

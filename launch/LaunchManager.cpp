@@ -15,13 +15,10 @@ using namespace std::chrono_literals;
 
 LaunchManager& LaunchManager::shared() {
     // Initialised once under the language's guard, even when first reached from several threads.
-    // The owner is never destroyed.
-    static LaunchManager& instance = []() -> LaunchManager& {
-        auto* owner =
-            new std::shared_ptr<LaunchManager>(std::make_shared<LaunchManager>(ConstructionKey{}));
-        return **owner;
-    }();
-    return instance;
+    // The owner is never destroyed; the static pointer keeps it reachable for leak checkers.
+    static std::shared_ptr<LaunchManager>* const owner =
+        new std::shared_ptr<LaunchManager>(std::make_shared<LaunchManager>(ConstructionKey{}));
+    return **owner;
 }
 
 LaunchManager::LaunchManager(ConstructionKey) {
