@@ -1,10 +1,13 @@
 // URLs made from any string. An accepted URL keeps its text as given, has a scheme, and its
-// components are pieces of that text in order.
+// components are pieces of that text that read back the same; its scheme, host and query are
+// those that uriparser itself finds in the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include <uriparser/Uri.h>
 
 #include "platform/foundation/Url.h"
 
@@ -16,6 +19,29 @@ namespace {
     std::fprintf(stderr, "URL reader broke a promise: %s for \"%.*s\"\n", what,
                  static_cast<int>(input.size()), input.data());
     std::abort();
+}
+
+std::string_view range(const UriTextRangeA& text) {
+    if (text.first == nullptr || text.afterLast == nullptr) {
+        return {};
+    }
+    return std::string_view(text.first, static_cast<std::size_t>(text.afterLast - text.first));
+}
+
+// The components as uriparser reports them, for a text it accepts.
+void compareWithUriparser(const pf::URL& url, std::string_view text) {
+    UriUriA uri{};
+    const char* errorPosition = nullptr;
+    if (uriParseSingleUriExA(&uri, text.data(), text.data() + text.size(), &errorPosition) !=
+        URI_SUCCESS) {
+        broken("accepted a text that uriparser refuses", text);
+    }
+    const bool same = range(uri.scheme) == url.scheme() && range(uri.hostText) == url.host() &&
+                      range(uri.query) == url.query();
+    uriFreeUriMembersA(&uri);
+    if (!same) {
+        broken("a scheme, host or query other than uriparser's", text);
+    }
 }
 
 bool inside(std::string_view part, std::string_view whole) {
@@ -44,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             broken("a component outside the text", text);
         }
     }
+    compareWithUriparser(*url, text);
     const auto again = pf::URL::fromString(whole);
     if (!again || !(*again == *url) || again->host() != url->host() ||
         again->path() != url->path() || again->query() != url->query()) {

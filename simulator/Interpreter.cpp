@@ -578,7 +578,7 @@ class Interpreter::Step {
                 }
                 session_.note("menu", "chose " + sc::quoteAsSource(s.title));
                 session_.mainThread.enqueue(WorkItem{
-                    WorkKind::block, Owner::skelvane,
+                    WorkKind::userAction, Owner::skelvane,
                     "menu item " + sc::quoteAsSource(s.title) + " runs its action", entry.action});
                 return settleHere();
             }
@@ -645,7 +645,7 @@ class Interpreter::Step {
             if (button->title() == s.title) {
                 session_.note("windows", "click " + sc::quoteAsSource(s.title) + " in " + s.window);
                 session_.mainThread.enqueue(WorkItem{
-                    WorkKind::block, Owner::skelvane,
+                    WorkKind::userAction, Owner::skelvane,
                     "button " + sc::quoteAsSource(s.title) + " runs its action", button->action});
                 return settleHere();
             }

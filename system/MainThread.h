@@ -13,7 +13,16 @@
 
 namespace skelvane::system {
 
-enum class WorkKind { event, disableNotice, block, notification, activation, viewUpdate };
+// `userAction` is what a click runs: a menu item's or a button's action, not a main-queue block.
+enum class WorkKind {
+    event,
+    disableNotice,
+    block,
+    notification,
+    activation,
+    viewUpdate,
+    userAction
+};
 
 // Whose work it is: Skelvane's goes away with its process.
 enum class Owner { system, skelvane };

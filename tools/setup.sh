@@ -6,6 +6,7 @@ packages=(
   cmake make g++ pkg-config git
   libgtest-dev librapidcheck-dev libbenchmark-dev
   libplist-dev liburiparser-dev libcli11-dev gettext
+  clang-14 libclang-rt-14-dev
   qt6-base-dev libqt6svg6-dev fonts-inter fonts-material-design-icons-iconfont
 )
 

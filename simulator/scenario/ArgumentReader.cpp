@@ -330,6 +330,19 @@ std::optional<std::string> ArgumentReader::pngFile() {
     if (!named) {
         return expected(what);
     }
+    // Pictures land in the folder the run was started in or below it, never elsewhere.
+    if (text.front() == '/') {
+        return fail("snapshot file " + quoteForMessage(text) +
+                    " must be relative to the folder the run was started in");
+    }
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('/', start), text.size());
+        if (text.substr(start, end - start) == "..") {
+            return fail("snapshot file " + quoteForMessage(text) +
+                        " leaves the folder the run was started in");
+        }
+        start = end + 1;
+    }
     return take().text;
 }
 

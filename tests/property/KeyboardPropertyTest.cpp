@@ -4,7 +4,9 @@
 // SKELVANE_PROPERTY_RUNS=N runs N sequences instead of the default; rapidcheck's own RC_PARAMS
 // sets the seed and the rest ("seed=42 max_size=200", "reproduce=...").
 #include <cstdlib>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
