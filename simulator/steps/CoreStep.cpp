@@ -1,0 +1,70 @@
+#include "simulator/Step.h"
+
+namespace skelvane::simulator {
+
+namespace sc = scenario;
+using platform::quartz::Event;
+using system::SimApplication;
+
+namespace {
+
+std::string_view aliasIdentifier(std::string_view alias) {
+    if (alias == "finder") {
+        return system::finderBundleIdentifier;
+    }
+    if (alias == "settings") {
+        return system::settingsBundleIdentifier;
+    }
+    if (alias == "browser") {
+        return system::browserBundleIdentifier;
+    }
+    if (alias == "mail") {
+        return system::mailBundleIdentifier;
+    }
+    return system::skelvaneBundleIdentifier;
+}
+
+}  // namespace
+
+std::variant<SimApplication*, std::string> Interpreter::Step::resolve(const sc::AppRef& app) const {
+    auto& apps = session_.applications;
+    switch (app.kind) {
+        case sc::AppRef::Kind::none:
+            return static_cast<SimApplication*>(nullptr);
+        case sc::AppRef::Kind::nameless:
+            return &apps.nameless();
+        case sc::AppRef::Kind::bundleIdentifier:
+            return &apps.ensureRunning(app.text);
+        case sc::AppRef::Kind::alias:
+            break;
+    }
+    if (app.text == "skelvane") {
+        if (!session_.skelvaneRunning()) {
+            return std::string("Skelvane is not running");
+        }
+        return apps.findByPid(session_.skelvane.pid());
+    }
+    return &apps.ensureRunning(aliasIdentifier(app.text));
+}
+
+std::string Interpreter::Step::appName(const SimApplication* app) const {
+    if (app == nullptr) {
+        return "none";
+    }
+    if (!app->bundleIdentifier()) {
+        return "nameless";
+    }
+    return *app->bundleIdentifier();
+}
+
+void Interpreter::Step::hardware(const Event& event, const char* origin) const {
+    session_.events.postAtHardwareLevel(event, origin);
+}
+
+std::optional<Failure> Interpreter::Step::runaway() const {
+    return expected("the session to settle",
+                    "more than " + std::to_string(system::MainThread::maxStepsPerSettle) +
+                        " pieces of main-thread work (a runaway loop)");
+}
+
+}  // namespace skelvane::simulator

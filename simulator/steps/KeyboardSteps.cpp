@@ -1,0 +1,310 @@
+#include <cstdio>
+
+#include "app/ProcessEntry.h"
+#include "keyboard/GlobalKeyboardHandler.h"
+#include "simulator/BlockComparison.h"
+#include "simulator/EventText.h"
+#include "simulator/Step.h"
+#include "simulator/scenario/Quote.h"
+
+namespace skelvane::simulator {
+
+namespace sc = scenario;
+using platform::quartz::Event;
+using platform::quartz::EventField;
+using platform::quartz::EventType;
+using system::Owner;
+using system::SimApplication;
+using system::WorkItem;
+using system::WorkKind;
+
+namespace {
+
+const char* tapStateText(sc::TapState state) {
+    switch (state) {
+        case sc::TapState::none:
+            return "none";
+        case sc::TapState::enabled:
+            return "enabled";
+        case sc::TapState::disabled:
+            return "disabled";
+    }
+    return "none";
+}
+
+const char* propertyName(sc::NotifiedProperty property) {
+    switch (property) {
+        case sc::NotifiedProperty::hasPermissions:
+            return "hasPermissions";
+        case sc::NotifiedProperty::isCutModeActive:
+            return "isCutModeActive";
+        case sc::NotifiedProperty::isEnabled:
+            return "isEnabled";
+    }
+    return "";
+}
+
+Event keyEvent(EventType type, sc::Chord chord, std::int64_t userData, bool autorepeat) {
+    Event event(type);
+    event.setFlags(chord.flags);
+    event.setIntegerField(EventField::keyboardEventKeycode, chord.keyCode);
+    event.setIntegerField(EventField::eventSourceUserData, userData);
+    event.setIntegerField(EventField::keyboardEventAutorepeat, autorepeat ? 1 : 0);
+    return event;
+}
+
+}  // namespace
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Trust& s) const {
+    session_.trust.trusted = s.on;
+    session_.note("trust", s.on ? "Skelvane is trusted for Accessibility"
+                                : "Skelvane is not trusted for Accessibility");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Frontmost& s) const {
+    auto app = resolve(s.app);
+    if (auto* problem = std::get_if<std::string>(&app)) {
+        return fail(*problem);
+    }
+    session_.applications.setFrontmost(std::get<SimApplication*>(app));
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Fault& s) const {
+    (s.kind == sc::FaultKind::tapCreate ? session_.faults.tapCreateFails
+                                        : session_.faults.eventCreateFails) = s.fail;
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Folder& s) const {
+    if (auto problem = session_.sandbox.makeFolder(s.path)) {
+        return fail(*problem);
+    }
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::File& s) const {
+    if (auto problem = session_.sandbox.writeFile(s.path, s.content)) {
+        return fail(*problem);
+    }
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Launch&) const {
+    session_.launchSkelvane(&skelvane::processEntry);
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Activate& s) const {
+    auto app = resolve(s.app);
+    if (auto* problem = std::get_if<std::string>(&app)) {
+        return fail(*problem);
+    }
+    SimApplication* target = std::get<SimApplication*>(app);
+    auto& apps = session_.applications;
+    session_.mainThread.enqueue(WorkItem{WorkKind::activation, Owner::system,
+                                         "activate " + appName(target),
+                                         [&apps, target] { apps.activate(target); }});
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Key& s) const {
+    hardware(keyEvent(EventType::keyDown, s.chord, 0, false), "key");
+    if (auto failure = settleHere()) {
+        return failure;
+    }
+    hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "key");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::KeyDown& s) const {
+    hardware(keyEvent(EventType::keyDown, s.chord, 0, false), "key");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::KeyUp& s) const {
+    hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "key");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::KeyHold& s) const {
+    // Each repeat is a piece of work of its own; past this a hold is a runaway, not a test.
+    constexpr sc::Count maxRepeats = 100'000;
+    if (s.count > maxRepeats) {
+        return expected("a hold of at most " + std::to_string(maxRepeats) + " key-downs",
+                        std::to_string(s.count));
+    }
+    for (sc::Count i = 0; i < s.count; ++i) {
+        hardware(keyEvent(EventType::keyDown, s.chord, 0, i > 0), "key");
+        if (auto failure = settleHere()) {
+            return failure;
+        }
+    }
+    hardware(keyEvent(EventType::keyUp, s.chord, 0, false), "key");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::KeyFlags& s) const {
+    Event event(EventType::flagsChanged);
+    event.setFlags(s.flags);
+    hardware(event, "modifiers");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Post& s) const {
+    const EventType type = s.edge == sc::KeyEdge::down ? EventType::keyDown : EventType::keyUp;
+    hardware(keyEvent(type, s.chord, s.marked ? syntheticEventMarker : 0, false),
+             "posted by another process:");
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::SystemDisablesTap& s) const {
+    const auto& taps = session_.events.taps();
+    if (taps.empty()) {
+        return expected("an event tap of Skelvane's to disable", "none");
+    }
+    session_.events.disableTap(taps.front().id, s.reason == sc::TapDisableReason::timeout
+                                                    ? EventType::tapDisabledByTimeout
+                                                    : EventType::tapDisabledByUserInput);
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::FinderOpen& s) const {
+    if (auto problem = session_.finder().open(s.path)) {
+        return fail(*problem);
+    }
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::FinderSelect& s) const {
+    if (auto problem = session_.finder().select(s.names)) {
+        return fail(*problem);
+    }
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Wait& s) const {
+    if (!session_.mainThread.advanceBy(s.duration)) {
+        return runaway();
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Together& s) const {
+    for (const auto& inner : s.statements) {
+        Step step(in_, inner.line, true);
+        if (auto failure = std::visit(step, inner.body)) {
+            return failure;
+        }
+    }
+    return in_.settle(line_);
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Say& s) const {
+    std::printf("%s\n", s.text.c_str());
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectCutMode& s) const {
+    const std::string want = "cutmode " + onOff(s.on);
+    if (!session_.skelvaneRunning()) {
+        return expected(want, std::string(notRunning));
+    }
+    const bool got = GlobalKeyboardHandler::shared().isCutModeActive;
+    return got == s.on ? std::nullopt : expected(want, "cutmode " + onOff(got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectPermissions& s) const {
+    auto text = [](bool granted) {
+        return std::string("permissions ") + (granted ? "granted" : "missing");
+    };
+    if (!session_.skelvaneRunning()) {
+        return expected(text(s.granted), std::string(notRunning));
+    }
+    const bool got = GlobalKeyboardHandler::shared().hasPermissions;
+    return got == s.granted ? std::nullopt : expected(text(s.granted), text(got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectTap& s) const {
+    const std::string want = std::string("tap ") + tapStateText(s.state);
+    if (!session_.skelvaneRunning()) {
+        return expected(want, std::string(notRunning));
+    }
+    const auto& taps = session_.events.taps();
+    const sc::TapState got = taps.empty()           ? sc::TapState::none
+                             : taps.front().enabled ? sc::TapState::enabled
+                                                    : sc::TapState::disabled;
+    return got == s.state ? std::nullopt : expected(want, std::string("tap ") + tapStateText(got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectTapsCreated& s) const {
+    const auto got = session_.events.tapsCreated();
+    return got == s.count ? std::nullopt
+                          : expected("taps-created " + std::to_string(s.count),
+                                     "taps-created " + std::to_string(got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectFrontmost& s) const {
+    auto want = resolve(s.app);
+    if (auto* problem = std::get_if<std::string>(&want)) {
+        return expected("frontmost " + s.app.text, *problem);
+    }
+    SimApplication* got = session_.applications.frontmost();
+    return got == std::get<SimApplication*>(want)
+               ? std::nullopt
+               : expected("frontmost " + s.app.text, "frontmost " + appName(got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectDelivered& s) const {
+    auto target = resolve(s.app);
+    if (auto* problem = std::get_if<std::string>(&target)) {
+        return expected("events delivered to " + s.app.text, *problem);
+    }
+    const auto got = std::get<SimApplication*>(target)->takeUnchecked();
+    return compareBlock(
+        line_, s.events, got, matches, describeExpected, describeReceived,
+        BlockWording{"nothing", "nothing more", "nothing delivered to " + s.app.text,
+                     "nothing more delivered to " + s.app.text});
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectFile& s) const {
+    const std::string want = "file " + s.path + " " + sc::quoteAsSource(s.content);
+    auto got = session_.sandbox.readFile(s.path);
+    if (!got) {
+        return expected(want, "no file");
+    }
+    return *got == s.content ? std::nullopt : expected(want, sc::quoteAsSource(*got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectNoFile& s) const {
+    return session_.sandbox.exists(s.path) ? expected("no file " + s.path, "an item at " + s.path)
+                                           : std::nullopt;
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectStdout& s) const {
+    const auto got = session_.standardOutput.takeUnchecked();
+    return compareBlock(
+        line_, s.lines, got,
+        [](const sc::TextLine& want, const std::string& line) { return want.text == line; },
+        [](const sc::TextLine& want) { return sc::quoteAsSource(want.text); },
+        [](const std::string& line) { return sc::quoteAsSource(line); },
+        BlockWording{"nothing", "nothing more", "nothing on stdout", "nothing more on stdout"});
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectNotified& s) const {
+    const int got = session_.announcements.take(propertyName(s.property));
+    return got == s.count ? std::nullopt
+                          : expected(std::string("notified ") + propertyName(s.property) + " " +
+                                         std::to_string(s.count),
+                                     std::to_string(got));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectPrompts& s) const {
+    const int got = session_.trust.prompts;
+    return got == s.count
+               ? std::nullopt
+               : expected("prompts " + std::to_string(s.count), "prompts " + std::to_string(got));
+}
+
+}  // namespace skelvane::simulator

@@ -1,0 +1,116 @@
+#include "simulator/BlockComparison.h"
+#include "simulator/Step.h"
+#include "simulator/scenario/Quote.h"
+
+namespace skelvane::simulator {
+
+namespace sc = scenario;
+using system::Owner;
+using system::WorkItem;
+using system::WorkKind;
+
+namespace {
+
+std::string entryText(const system::MenuEntry& entry) {
+    if (entry.separator) {
+        return "---";
+    }
+    std::string text = sc::quoteAsSource(entry.title);
+    if (entry.symbol) {
+        text += " symbol " + sc::quoteAsSource(*entry.symbol);
+    }
+    if (!entry.enabled) {
+        text += " disabled";
+    }
+    return text;
+}
+
+std::string entryText(const sc::MenuEntry& entry) {
+    if (entry.separator) {
+        return "---";
+    }
+    std::string text = sc::quoteAsSource(entry.title);
+    if (entry.symbol) {
+        text += " symbol " + sc::quoteAsSource(*entry.symbol);
+    }
+    if (entry.disabled) {
+        text += " disabled";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Language& s) const {
+    session_.preferences.language = s.code;
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) const {
+    const auto& item = session_.menuBar.skelvaneItem;
+    if (!session_.skelvaneRunning() || !item) {
+        return expected("a menu item " + sc::quoteAsSource(s.title), std::string(notRunning));
+    }
+    if (session_.trace.enabled()) {
+        std::string shown;
+        for (const auto& entry : item->menu) {
+            shown += (shown.empty() ? "" : " | ") + entryText(entry);
+        }
+        session_.note("menu", "the menu opens: " + shown);
+    }
+    std::string titles;
+    for (const auto& entry : item->menu) {
+        if (entry.separator) {
+            continue;
+        }
+        if (entry.title == s.title) {
+            if (!entry.enabled) {
+                session_.note("menu", "chose the disabled item " + sc::quoteAsSource(s.title) +
+                                          ": nothing happens");
+                return settleHere();
+            }
+            session_.note("menu", "chose " + sc::quoteAsSource(s.title));
+            session_.mainThread.enqueue(WorkItem{
+                WorkKind::userAction, Owner::skelvane,
+                "menu item " + sc::quoteAsSource(s.title) + " runs its action", entry.action});
+            return settleHere();
+        }
+        titles += (titles.empty() ? "" : ", ") + sc::quoteAsSource(entry.title);
+    }
+    return expected("a menu item " + sc::quoteAsSource(s.title),
+                    "a menu of " + (titles.empty() ? std::string("nothing") : titles));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectIcon& s) const {
+    const auto& item = session_.menuBar.skelvaneItem;
+    const std::string want = "icon " + sc::quoteAsSource(s.symbol);
+    if (!session_.skelvaneRunning() || !item) {
+        return expected(want, std::string(notRunning));
+    }
+    return item->symbol == s.symbol ? std::nullopt
+                                    : expected(want, "icon " + sc::quoteAsSource(item->symbol));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectMenu& s) const {
+    const auto& item = session_.menuBar.skelvaneItem;
+    if (!session_.skelvaneRunning() || !item) {
+        return expected("a menu", std::string(notRunning));
+    }
+    return compareBlock(
+        line_, s.entries, item->menu,
+        [](const sc::MenuEntry& want, const system::MenuEntry& entry) {
+            return entryText(want) == entryText(entry);
+        },
+        [](const sc::MenuEntry& want) { return entryText(want); },
+        [](const system::MenuEntry& entry) { return entryText(entry); },
+        BlockWording{"the end of the menu", "the end of the menu", "the end of the menu",
+                     "the end of the menu"});
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectRunning& s) const {
+    const bool got = session_.skelvaneRunning();
+    auto text = [](bool running) { return std::string("running ") + (running ? "yes" : "no"); };
+    return got == s.running ? std::nullopt : expected(text(s.running), text(got));
+}
+
+}  // namespace skelvane::simulator
