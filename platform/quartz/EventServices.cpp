@@ -21,13 +21,11 @@ void post(EventTapLocation location, const Event* event) {
     if (event == nullptr) {
         return;
     }
-    auto& session = Session::current();
-    if (location == EventTapLocation::hid) {
-        session.events.postAtHardwareLevel(*event, "posted by Skelvane:");
-    } else {
-        // Posted past the session's taps: straight to the frontmost application, in turn.
-        session.events.postAtHardwareLevel(*event, "posted by Skelvane at the session level:");
-    }
+    // The session has one stream, and its only taps sit at its entry: an event posted at any
+    // location passes them, in turn behind what is queued.
+    Session::current().events.postAtHardwareLevel(
+        *event, location == EventTapLocation::hid ? "posted by Skelvane:"
+                                                  : "posted by Skelvane at the session level:");
 }
 
 MachPortRef tapCreate(EventTapLocation location, EventTapPlacement placement,
