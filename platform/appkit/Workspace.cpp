@@ -6,14 +6,6 @@ namespace platform::appkit {
 
 using skelvane::system::Session;
 
-std::optional<std::string_view> RunningApplication::bundleIdentifier() const {
-    const auto* application = Session::current().applications.findByPid(processIdentifier_);
-    if (application == nullptr || !application->bundleIdentifier()) {
-        return std::nullopt;
-    }
-    return std::string_view(*application->bundleIdentifier());
-}
-
 Workspace& Workspace::shared() {
     static Workspace workspace;
     return workspace;
@@ -24,7 +16,10 @@ std::optional<RunningApplication> Workspace::frontmostApplication() const {
     if (application == nullptr) {
         return std::nullopt;
     }
-    return RunningApplication(application->pid());
+    const auto& identifier = application->bundleIdentifier();
+    return RunningApplication(application->pid(), identifier
+                                                      ? std::optional<std::string_view>(*identifier)
+                                                      : std::nullopt);
 }
 
 NotificationCenter& Workspace::notificationCenter() {
