@@ -7,21 +7,24 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/quartz/Event.h"
+
 namespace skelvane::scenario {
 
 // A virtual key code of the ANSI keyboard, as macOS numbers its key positions.
-using KeyCode = std::uint16_t;
+using KeyCode = platform::quartz::KeyCode;
 
-// Event flags as a 64-bit mask; the modifier bits are those below.
-using ModifierFlags = std::uint64_t;
+// Event flags as a 64-bit mask; the modifier bits are the event flag masks, by their scenario
+// names.
+using ModifierFlags = platform::quartz::EventFlags;
 
 namespace modifier {
-inline constexpr ModifierFlags caps = 0x10000;
-inline constexpr ModifierFlags shift = 0x20000;
-inline constexpr ModifierFlags ctrl = 0x40000;
-inline constexpr ModifierFlags opt = 0x80000;
-inline constexpr ModifierFlags cmd = 0x100000;
-inline constexpr ModifierFlags fn = 0x800000;
+inline constexpr ModifierFlags caps = platform::quartz::flagMaskAlphaShift;
+inline constexpr ModifierFlags shift = platform::quartz::flagMaskShift;
+inline constexpr ModifierFlags ctrl = platform::quartz::flagMaskControl;
+inline constexpr ModifierFlags opt = platform::quartz::flagMaskAlternate;
+inline constexpr ModifierFlags cmd = platform::quartz::flagMaskCommand;
+inline constexpr ModifierFlags fn = platform::quartz::flagMaskSecondaryFn;
 inline constexpr ModifierFlags all = caps | shift | ctrl | opt | cmd | fn;
 }  // namespace modifier
 
