@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "system/BundleIdentity.h"
+
 namespace skelvane::system {
 
 namespace {
@@ -46,9 +48,10 @@ bool Session::exists() {
 void Session::launchSkelvane(SkelvaneProcess::Entry entry) {
     const int pid = applications.nextPid();
     skelvane.setPid(pid);
-    applications.add(
-        std::make_unique<SimApplication>(pid, std::string(skelvaneBundleIdentifier), "Skelvane"));
-    note("process", "Skelvane starts");
+    auto identifier = bundleIdentifierAt(preferences.bundlePath);
+    note("process", identifier ? "Skelvane starts as " + *identifier
+                               : std::string("Skelvane starts without a bundle identifier"));
+    applications.add(std::make_unique<SimApplication>(pid, std::move(identifier), "Skelvane"));
     skelvane.launch(std::move(entry));
     if (!skelvane.running()) {
         applications.remove(pid);

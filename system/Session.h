@@ -25,7 +25,6 @@ namespace skelvane::system {
 
 inline constexpr std::string_view finderBundleIdentifier = "com.apple.finder";
 inline constexpr std::string_view settingsBundleIdentifier = "com.apple.systempreferences";
-inline constexpr std::string_view skelvaneBundleIdentifier = "app.skelvane.Skelvane";
 
 // A simulated macOS login session: its clock and main-thread work, the hardware event stream and
 // taps, the running applications, the trust store and the stand-in applications. One session
@@ -63,7 +62,9 @@ class Session {
     Finder& finder() { return *finder_; }
 
     // Starts Skelvane's process with `entry` as its process entry and returns once it waits in its
-    // main run loop. Skelvane joins the running applications without becoming frontmost.
+    // main run loop. Skelvane joins the running applications without becoming frontmost, under
+    // the identifier its bundle declares (see bundleIdentifierAt), as Launch Services registers
+    // an application.
     void launchSkelvane(SkelvaneProcess::Entry entry);
     bool skelvaneRunning() const { return skelvane.running(); }
     // Hands `url` (with its lower-case `scheme`) to its default handler, which is activated in

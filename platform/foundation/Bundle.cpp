@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/Catalog.h"
+#include "platform/foundation/LanguageMatch.h"
 #include "system/Session.h"
 
 namespace platform::foundation {
@@ -66,12 +67,15 @@ std::optional<InfoDictionary> Bundle::infoDictionary() const {
 }
 
 std::string Bundle::localizedString(std::string_view key) const {
+    // The most specific localization the bundle has wins as a whole: a regional table without
+    // the key shows the English key, not the base language's text. English is the key itself.
     const std::string& language = Session::current().preferences.language;
-    if (language != "en") {
-        if (const Catalog* catalog = catalogFor(resourcePath(), language)) {
+    for (const std::string& localization : localizationSearchOrder(language)) {
+        if (const Catalog* catalog = catalogFor(resourcePath(), localization)) {
             if (const std::string* translation = catalog->lookup(key)) {
                 return *translation;
             }
+            break;
         }
     }
     return std::string(key);

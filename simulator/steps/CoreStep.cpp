@@ -8,6 +8,8 @@ using system::SimApplication;
 
 namespace {
 
+// The identifier each alias but `skelvane` stands for. `skelvane` names Skelvane's process, which
+// is registered under whatever identifier its bundle declares, or none.
 std::string_view aliasIdentifier(std::string_view alias) {
     if (alias == "finder") {
         return system::finderBundleIdentifier;
@@ -18,10 +20,7 @@ std::string_view aliasIdentifier(std::string_view alias) {
     if (alias == "browser") {
         return system::browserBundleIdentifier;
     }
-    if (alias == "mail") {
-        return system::mailBundleIdentifier;
-    }
-    return system::skelvaneBundleIdentifier;
+    return system::mailBundleIdentifier;
 }
 
 }  // namespace

@@ -251,6 +251,11 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectFrontmost& 
         return expected("frontmost " + s.app.text, *problem);
     }
     SimApplication* got = session_.applications.frontmost();
+    // `nameless` is any application without a bundle identifier, Skelvane's own process too when
+    // its bundle declares none.
+    if (s.app.kind == sc::AppRef::Kind::nameless && got != nullptr && !got->bundleIdentifier()) {
+        return std::nullopt;
+    }
     return got == std::get<SimApplication*>(want)
                ? std::nullopt
                : expected("frontmost " + s.app.text, "frontmost " + appName(got));

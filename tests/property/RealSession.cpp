@@ -97,8 +97,6 @@ std::string_view bundleIdentifier(App app) {
             return system::finderBundleIdentifier;
         case App::settings:
             return system::settingsBundleIdentifier;
-        case App::skelvane:
-            return system::skelvaneBundleIdentifier;
         default:
             return appWord(app);
     }
@@ -112,6 +110,11 @@ system::SimApplication* running(system::Session& session, App app, bool nameless
     }
     if (app == App::nameless) {
         return namelessNamed ? &session.applications.nameless() : nullptr;
+    }
+    if (app == App::skelvane) {
+        // Registered under its bundle's identifier; found by its process.
+        return session.skelvaneRunning() ? session.applications.findByPid(session.skelvane.pid())
+                                         : nullptr;
     }
     return session.applications.find(bundleIdentifier(app));
 }
