@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/accessibility/Trust.h"
+#include "platform/appkit/Pasteboard.h"
 #include "platform/appkit/Workspace.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/stdio/StandardOutput.h"
@@ -113,12 +114,17 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
         setCutMode(false);
     }
     if (keyDown && command && keyCode == keyX) {
+        changeCountAtCut_ = platform::appkit::Pasteboard::general().changeCount();
         setCutMode(true);
         simulateKeyPress(keyC, quartz::flagMaskCommand);
         return nullptr;
     }
     if (command && keyCode == keyV && (keyDown || type == EventType::keyUp) && isCutModeActive) {
-        quartz::setFlags(event, flags | quartz::flagMaskAlternate);
+        // The synthetic copy may never have reached Finder (not created, dropped, nothing
+        // selected); then the paste stays a paste of whatever was copied before.
+        if (platform::appkit::Pasteboard::general().changeCount() != changeCountAtCut_) {
+            quartz::setFlags(event, flags | quartz::flagMaskAlternate);
+        }
         if (keyDown) {
             setCutMode(false);
         }

@@ -61,6 +61,10 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
 
     platform::quartz::MachPortRef eventTap_;
     platform::runloop::RunLoopSourceRef runLoopSource_;
+    // The general pasteboard's change count when the last Command+X was swallowed. Finder has
+    // copied what the user cut only if the pasteboard has changed since; otherwise it still holds
+    // an older copy, which a move must not take from where it lies.
+    std::int64_t changeCountAtCut_ = 0;
 };
 
 // The tap's callback: hands the event to the handler given as user data and returns its decision.

@@ -84,6 +84,7 @@ void Finder::act(const Event& event) {
 
 void Finder::copySelection() {
     pasteboard_.items = selection_;
+    ++pasteboard_.changeCount;
     if (narrator_) {
         std::string text = "Finder copied " + std::to_string(selection_.size()) + " item(s)";
         for (const auto& item : selection_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,9 +12,10 @@
 
 namespace skelvane::system {
 
-// The session's general pasteboard, holding file items.
+// The session's general pasteboard, holding file items. `changeCount` grows with every write.
 struct Pasteboard {
     std::vector<std::filesystem::path> items;
+    std::int64_t changeCount = 0;
 };
 
 // Finder, acting on the sandbox folder. On a key-down while it is frontmost: Command+C copies the

@@ -13,6 +13,8 @@ constexpr scenario::KeyCode keyV = 9;
 constexpr scenario::KeyCode keyEscape = 53;
 constexpr scenario::ModifierFlags command = 0x100000;
 constexpr scenario::ModifierFlags option = 0x80000;
+// Finder tells its shortcuts apart by these; Caps Lock and Fn do not count.
+constexpr scenario::ModifierFlags shortcutModifiers = 0x100000 | 0x80000 | 0x20000 | 0x40000;
 
 // The rule table for unmarked events while Finder is frontmost, read top to bottom; the first
 // row that matches decides.
@@ -255,6 +257,11 @@ void KeyboardModel::deliver(const Event& event) {
     delivered.chord = event.chord;
     delivered.marked = event.marked;
     delivered_[frontmost_].push_back(delivered);
+    // Finder writes the pasteboard on a Command+C key-down.
+    if (frontmost_ == App::finder && event.kind == EventKind::down && event.chord.keyCode == keyC &&
+        (event.chord.flags & shortcutModifiers) == command) {
+        ++pasteboardChanges_;
+    }
 }
 
 bool KeyboardModel::decide(Event& event) {
@@ -283,9 +290,13 @@ bool KeyboardModel::decide(Event& event) {
             case Outcome::pass:
                 return true;
             case Outcome::addOption:
-                event.chord.flags |= option;
+                // Only when Finder has copied since the cut does the paste become a move.
+                if (pasteboardChanges_ != pasteboardChangesAtCut_) {
+                    event.chord.flags |= option;
+                }
                 return true;
             case Outcome::swallowAndCopy:
+                pasteboardChangesAtCut_ = pasteboardChanges_;
                 if (!eventCreationFails_) {
                     queueEvent(EventKind::down, scenario::Chord{keyC, command}, true);
                     queueEvent(EventKind::up, scenario::Chord{keyC, command}, true);

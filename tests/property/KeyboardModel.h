@@ -14,7 +14,8 @@ namespace skelvane::property {
 // A reference model of Skelvane's keyboard handling in its session, written from the documented
 // rules and sharing no code with the application: the session's main-thread queue, the tap and
 // its key rules, the deferred changes of the published state, the trust checks on activation,
-// the single tap, and a disable notice that re-enables the tap before it meets the rules.
+// the single tap, a disable notice that re-enables the tap before it meets the rules, and the
+// pasteboard's change count, which Finder's Command+C grows and a move waits for.
 class KeyboardModel {
   public:
     // Applies `step` as a scenario statement does, settling where the statement settles. Returns
@@ -66,12 +67,14 @@ class KeyboardModel {
     bool eventCreationFails_ = false;
     App frontmost_ = App::finder;
     std::deque<Work> queue_;
+    int pasteboardChanges_ = 0;
     // Skelvane.
     bool launched_ = false;
     bool hasPermissions_ = false;
     bool cutMode_ = false;
     TapState tap_ = TapState::none;
     int tapsCreated_ = 0;
+    int pasteboardChangesAtCut_ = 0;
     // Since the last observation.
     int cutModeAnnouncements_ = 0;
     int permissionAnnouncements_ = 0;
