@@ -40,7 +40,7 @@ using platform::quartz::EventType;
 skelvane::system::Session& runningSession() {
     static auto* session = [] {
         auto* made = new skelvane::system::Session;
-        made->trust.trusted = true;
+        made->trust.setTrusted(true);
         made->preferences.bundlePath = SKELVANE_BUNDLE_DIR;
         made->launchSkelvane(&skelvane::processEntry);
         (void)made->mainThread.settle();

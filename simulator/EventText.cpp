@@ -5,7 +5,7 @@
 namespace skelvane::simulator {
 
 namespace sc = scenario;
-using platform::quartz::EventType;
+using EventType = system::KeyEventType;
 
 std::string deliveredText(EventType type, sc::Chord chord, bool marked) {
     std::string text;
@@ -20,7 +20,7 @@ std::string deliveredText(EventType type, sc::Chord chord, bool marked) {
     return text;
 }
 
-std::string describeReceived(const system::ReceivedEvent& event) {
+std::string describeReceived(const system::KeyEvent& event) {
     const bool marked = event.userData == syntheticEventMarker;
     std::string text = deliveredText(event.type, sc::Chord{event.keyCode, event.flags}, marked);
     if (!marked && event.userData != 0) {
@@ -36,7 +36,7 @@ std::string describeExpected(const sc::DeliveredEvent& event) {
     return deliveredText(type, event.chord, event.marked);
 }
 
-bool matches(const sc::DeliveredEvent& expected, const system::ReceivedEvent& got) {
+bool matches(const sc::DeliveredEvent& expected, const system::KeyEvent& got) {
     switch (expected.kind) {
         case sc::DeliveredKind::flags:
             return got.type == EventType::flagsChanged && got.flags == expected.chord.flags;

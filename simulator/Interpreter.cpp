@@ -6,8 +6,6 @@
 namespace skelvane::simulator {
 
 namespace sc = scenario;
-using platform::quartz::Event;
-using platform::quartz::EventField;
 
 Interpreter::Interpreter(system::Session& session, InterpreterOptions options)
     : session_(session), options_(std::move(options)) {
@@ -15,12 +13,8 @@ Interpreter::Interpreter(system::Session& session, InterpreterOptions options)
         session_.preferences.bundlePath = SKELVANE_BUNDLE_DIR;
     }
     // Traces name keys as scenarios write them.
-    system::eventFormatter() = [](const Event& event) {
-        return describeReceived(system::ReceivedEvent{
-            event.type(),
-            static_cast<platform::quartz::KeyCode>(
-                event.integerField(EventField::keyboardEventKeycode)),
-            event.flags(), event.integerField(EventField::eventSourceUserData)});
+    system::eventFormatter() = [](const system::KeyEvent& event) {
+        return describeReceived(event);
     };
 }
 

@@ -4,8 +4,6 @@
 
 namespace skelvane::simulator {
 
-using platform::quartz::EventField;
-
 namespace {
 
 std::string broken(const std::string& what) {
@@ -40,7 +38,7 @@ std::optional<std::string> checkInvariants(const system::Session& session) {
         return broken(std::to_string(due) + " piece(s) of main-thread work were due but never ran");
     }
     for (const auto& rewrite : session.events.taggedEventRewrites()) {
-        if (rewrite.before.integerField(EventField::eventSourceUserData) != syntheticEventMarker) {
+        if (rewrite.before.userData != syntheticEventMarker) {
             continue;
         }
         const std::string tap = "tap " + std::to_string(rewrite.tapId);

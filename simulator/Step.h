@@ -5,9 +5,9 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/quartz/Event.h"
 #include "simulator/Interpreter.h"
 #include "simulator/scenario/Scenario.h"
+#include "system/KeyEvent.h"
 #include "system/Session.h"
 
 namespace skelvane::simulator {
@@ -39,7 +39,7 @@ class Interpreter::Step {
     // The application `app` names, started when it is not running; null for `none`.
     std::variant<system::SimApplication*, std::string> resolve(const scenario::AppRef& app) const;
     std::string appName(const system::SimApplication* app) const;
-    void hardware(const platform::quartz::Event& event, const char* origin) const;
+    void hardware(const system::KeyEvent& event, const char* origin) const;
     std::optional<Failure> runaway() const;
 
     // keyboard

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "system/Clock.h"
+#include "system/Journal.h"
+#include "system/MainThread.h"
 
 namespace skelvane::system {
 
@@ -14,6 +16,20 @@ namespace skelvane::system {
 // outside a main-queue block.
 class Announcements {
   public:
+    Announcements(const MainThread& mainThread, Journal journal)
+        : mainThread_(mainThread), journal_(journal) {}
+
+    // A published property of Skelvane's announced an assignment, now, from whatever main-thread
+    // work is running.
+    void announced(std::string_view property) {
+        record(property, mainThread_.running() == WorkKind::block, mainThread_.now());
+        journal_.note("published", std::string(property) + " announces a change");
+    }
+    // What a Bool property now holds, for the trace only.
+    void assigned(std::string_view property, bool value) const {
+        journal_.note("published", std::string(property) + " = " + (value ? "true" : "false"));
+    }
+
     // Answers whether Skelvane is still being constructed: none of its main-queue blocks has run
     // yet. Announcements outside blocks while it answers true are kept apart from the others,
     // since a model object may assign its start value in its constructor. Without a probe every
@@ -51,6 +67,8 @@ class Announcements {
     const std::vector<std::string>& duringConstruction() const { return duringConstruction_; }
 
   private:
+    const MainThread& mainThread_;
+    Journal journal_;
     std::map<std::string, int, std::less<>> sinceCheck_;
     std::vector<std::string> outsideBlocks_;
     std::vector<std::string> duringConstruction_;

@@ -5,32 +5,43 @@
 
 namespace skelvane::system {
 
-using platform::quartz::Event;
-using platform::quartz::EventField;
-using platform::quartz::EventType;
-
-std::string describeEvent(const Event& event) {
-    switch (event.type()) {
-        case EventType::tapDisabledByTimeout:
+namespace {
+const char* typeName(KeyEventType type) {
+    switch (type) {
+        case KeyEventType::null:
+            return "null";
+        case KeyEventType::keyDown:
+            return "key-down";
+        case KeyEventType::keyUp:
+            return "key-up";
+        case KeyEventType::flagsChanged:
+            return "flags-changed";
+        case KeyEventType::tapDisabledByTimeout:
             return "tap-disabled-by-timeout";
-        case EventType::tapDisabledByUserInput:
+        case KeyEventType::tapDisabledByUserInput:
             return "tap-disabled-by-user-input";
-        default:
-            break;
+    }
+    return "unknown";
+}
+}  // namespace
+
+std::string describeEvent(const KeyEvent& event) {
+    if (event.type == KeyEventType::tapDisabledByTimeout ||
+        event.type == KeyEventType::tapDisabledByUserInput) {
+        return typeName(event.type);
     }
     if (eventFormatter()) {
         return eventFormatter()(event);
     }
     char text[96];
-    std::snprintf(text, sizeof text, "event type %u key %lld flags 0x%llx",
-                  static_cast<unsigned>(event.type()),
-                  static_cast<long long>(event.integerField(EventField::keyboardEventKeycode)),
-                  static_cast<unsigned long long>(event.flags()));
+    std::snprintf(text, sizeof text, "%s key %u flags 0x%llx", typeName(event.type),
+                  static_cast<unsigned>(event.keyCode),
+                  static_cast<unsigned long long>(event.flags));
     return text;
 }
 
-std::function<std::string(const Event&)>& eventFormatter() {
-    static std::function<std::string(const Event&)> formatter;
+std::function<std::string(const KeyEvent&)>& eventFormatter() {
+    static std::function<std::string(const KeyEvent&)> formatter;
     return formatter;
 }
 
@@ -43,7 +54,7 @@ std::optional<int> EventSystem::createTap(const TapRecord& request) {
     tap.id = nextId_++;
     tap.enabled = false;
     tap.onRunLoop = false;
-    if (tap.placement == platform::quartz::EventTapPlacement::headInsert) {
+    if (tap.placement == TapPlacement::head) {
         chain_.insert(chain_.begin(), tap);
     } else {
         chain_.push_back(tap);
@@ -78,7 +89,24 @@ const TapRecord* EventSystem::tap(int id) const {
     return found == chain_.end() ? nullptr : &*found;
 }
 
-void EventSystem::postAtHardwareLevel(const Event& event, std::string origin) {
+std::optional<KeyEvent> EventSystem::createKeyEvent(KeyCode keyCode, bool keyDown) const {
+    if (faults_.eventCreateFails) {
+        trace_.line(clock_.now(), "events", "refused to create a keyboard event (injected fault)");
+        return std::nullopt;
+    }
+    KeyEvent event;
+    event.type = keyDown ? KeyEventType::keyDown : KeyEventType::keyUp;
+    event.keyCode = keyCode;
+    return event;
+}
+
+void EventSystem::postFromSkelvane(const KeyEvent& event, TapLocation location) {
+    postAtHardwareLevel(event, location == TapLocation::hardware
+                                   ? "posted by Skelvane:"
+                                   : "posted by Skelvane at the session level:");
+}
+
+void EventSystem::postAtHardwareLevel(const KeyEvent& event, std::string origin) {
     std::string label;
     if (trace_.enabled()) {
         label = origin + " event queued: " + describeEvent(event);
@@ -88,7 +116,7 @@ void EventSystem::postAtHardwareLevel(const Event& event, std::string origin) {
                                  [this, event, origin] { deliver(event, origin); }});
 }
 
-void EventSystem::deliver(Event event, const std::string& origin) {
+void EventSystem::deliver(KeyEvent event, const std::string& origin) {
     if (trace_.enabled()) {
         trace_.line(clock_.now(), "hardware", origin + " " + describeEvent(event));
     }
@@ -99,27 +127,26 @@ void EventSystem::deliver(Event event, const std::string& origin) {
     }
     for (int id : ids) {
         const TapRecord* tap = this->tap(id);
-        if (tap == nullptr || !tap->enabled || !tap->onRunLoop ||
-            (tap->mask & platform::quartz::eventMaskBit(event.type())) == 0) {
+        if (tap == nullptr || !tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type)) {
             continue;
         }
-        const Event before = event;
-        Event* result = tap->callback(nullptr, event.type(), &event, tap->userInfo);
-        const bool tagged = before.integerField(EventField::eventSourceUserData) != 0;
-        if (tagged && (result == nullptr || *result != before)) {
-            taggedRewrites_.push_back(TaggedEventRewrite{id, before, result == nullptr,
-                                                         result == nullptr ? Event() : *result});
+        const KeyEvent before = event;
+        // The callback may remove its own tap, and the record with it: call a copy.
+        const TapCallback callback = tap->callback;
+        const std::optional<KeyEvent> result = callback(event);
+        const bool tagged = before.userData != 0;
+        if (tagged && (!result || *result != before)) {
+            taggedRewrites_.push_back(
+                TaggedEventRewrite{id, before, !result, result ? *result : KeyEvent{}});
         }
-        if (result == nullptr) {
+        if (!result) {
             if (trace_.enabled()) {
                 trace_.line(clock_.now(), "tap " + std::to_string(id),
                             "swallowed " + describeEvent(before));
             }
             return;
         }
-        if (result != &event) {
-            event = *result;
-        }
+        event = *result;
         if (trace_.enabled()) {
             trace_.line(clock_.now(), "tap " + std::to_string(id),
                         event == before
@@ -139,7 +166,7 @@ void EventSystem::deliver(Event event, const std::string& origin) {
     target->receive(event);
 }
 
-void EventSystem::disableTap(int id, EventType notice) {
+void EventSystem::disableTap(int id, KeyEventType notice) {
     auto found = std::find_if(chain_.begin(), chain_.end(),
                               [id](const TapRecord& tap) { return tap.id == id; });
     if (found == chain_.end()) {
@@ -148,7 +175,7 @@ void EventSystem::disableTap(int id, EventType notice) {
     found->enabled = false;
     trace_.line(clock_.now(), "taps",
                 "the system disabled event tap " + std::to_string(id) + " (" +
-                    describeEvent(Event(notice)) + ")");
+                    describeEvent(KeyEvent{notice}) + ")");
     mainThread_.enqueue(WorkItem{WorkKind::disableNotice, Owner::skelvane,
                                  "tap " + std::to_string(id) + " is told it was disabled",
                                  [this, id, notice] {
@@ -156,9 +183,9 @@ void EventSystem::disableTap(int id, EventType notice) {
                                      if (tap == nullptr || !tap->onRunLoop) {
                                          return;
                                      }
-                                     Event event(notice);
                                      // What the callback returns for a notice goes nowhere.
-                                     (void)tap->callback(nullptr, notice, &event, tap->userInfo);
+                                     const TapCallback callback = tap->callback;
+                                     (void)callback(KeyEvent{notice});
                                  }});
 }
 

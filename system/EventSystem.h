@@ -5,23 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "platform/quartz/EventServices.h"
 #include "system/Applications.h"
 #include "system/Faults.h"
+#include "system/KeyEvent.h"
 #include "system/MainThread.h"
 #include "system/Trace.h"
 
 namespace skelvane::system {
 
+// Where a tap sits and where a process posts: the hardware level, where an event passes every
+// tap, or the login session.
+enum class TapLocation { hardware, session, annotatedSession };
+enum class TapPlacement { head, tail };
+// A listen-only tap sees events but cannot change or swallow them.
+enum class TapOptions { filter, listenOnly };
+
+// A tap's callback. Returns the event to pass on, changed or not, or nothing to swallow it. For a
+// disable notice the system hands it an event of that type and ignores what it returns.
+using TapCallback = std::function<std::optional<KeyEvent>(const KeyEvent& event)>;
+
 // An event tap as the system keeps it.
 struct TapRecord {
-    int id;
-    platform::quartz::EventTapLocation location;
-    platform::quartz::EventTapPlacement placement;
-    platform::quartz::EventTapOptions options;
-    platform::quartz::EventMask mask;
-    platform::quartz::EventTapCallBack callback;
-    void* userInfo;
+    int id = 0;
+    TapLocation location = TapLocation::session;
+    TapPlacement placement = TapPlacement::head;
+    TapOptions options = TapOptions::filter;
+    KeyEventMask mask;
+    TapCallback callback;
     bool enabled = false;
     bool onRunLoop = false;
 };
@@ -30,9 +40,9 @@ struct TapRecord {
 // pass it on: a process puts a value there on purpose, and the invariants watch those events.
 struct TaggedEventRewrite {
     int tapId;
-    platform::quartz::Event before;
+    KeyEvent before;
     bool swallowed;
-    platform::quartz::Event after;  // as passed on, when not swallowed
+    KeyEvent after;  // as passed on, when not swallowed
 };
 
 // The hardware event stream: every event queues as one piece of main-thread work, passes the
@@ -54,10 +64,16 @@ class EventSystem {
 
     // Queues `event` at the hardware level, behind what is already queued. `origin` is shown in
     // the trace ("hardware", "posted").
-    void postAtHardwareLevel(const platform::quartz::Event& event, std::string origin);
+    void postAtHardwareLevel(const KeyEvent& event, std::string origin);
+    // An event Skelvane posted at `location`. The session has one stream, and its only taps sit at
+    // its entry: an event posted at any location passes them, in turn behind what is queued.
+    void postFromSkelvane(const KeyEvent& event, TapLocation location);
+
+    // A new key event for Skelvane: no flags, no user data. Nothing when event creation fails.
+    std::optional<KeyEvent> createKeyEvent(KeyCode keyCode, bool keyDown) const;
 
     // The system disables the tap and queues the notice of `type` for its callback.
-    void disableTap(int id, platform::quartz::EventType notice);
+    void disableTap(int id, KeyEventType notice);
 
     const TapRecord* tap(int id) const;
     const std::vector<TapRecord>& taps() const { return chain_; }
@@ -69,7 +85,7 @@ class EventSystem {
     void removeAllTaps() { chain_.clear(); }
 
   private:
-    void deliver(platform::quartz::Event event, const std::string& origin);
+    void deliver(KeyEvent event, const std::string& origin);
 
     MainThread& mainThread_;
     Applications& applications_;
@@ -84,7 +100,7 @@ class EventSystem {
 
 // How traces name an event. Key names belong to whoever presents the trace, so it may install a
 // formatter; without one, events are shown by their numbers.
-std::string describeEvent(const platform::quartz::Event& event);
-std::function<std::string(const platform::quartz::Event&)>& eventFormatter();
+std::string describeEvent(const KeyEvent& event);
+std::function<std::string(const KeyEvent&)>& eventFormatter();
 
 }  // namespace skelvane::system

@@ -19,6 +19,18 @@ void MainThread::enqueueAt(Nanoseconds due, WorkItem item) {
     timers_.insert(position, std::move(timer));
 }
 
+void MainThread::submitBlock(std::function<void()> block) {
+    trace_.line(clock_.now(), "dispatch", "block queued on the main queue");
+    enqueue(WorkItem{WorkKind::block, Owner::skelvane, "run main-queue block", std::move(block)});
+}
+
+void MainThread::submitBlockAt(Nanoseconds deadline, std::function<void()> block) {
+    const std::string due = formatTime(deadline);
+    trace_.line(clock_.now(), "dispatch", "block scheduled for " + due);
+    enqueueAt(deadline, WorkItem{WorkKind::block, Owner::skelvane,
+                                 "run main-queue block scheduled for " + due, std::move(block)});
+}
+
 void MainThread::promoteDueTimers() {
     const Nanoseconds now = clock_.now();
     auto end = timers_.begin();

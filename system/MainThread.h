@@ -45,6 +45,13 @@ class MainThread {
     void enqueue(WorkItem item);
     void enqueueAt(Nanoseconds due, WorkItem item);
 
+    // Skelvane's main dispatch queue: blocks it submits join the queue as its own work, at once
+    // or when `deadline` falls due.
+    void submitBlock(std::function<void()> block);
+    void submitBlockAt(Nanoseconds deadline, std::function<void()> block);
+
+    Nanoseconds now() const { return clock_.now(); }
+
     // Runs every piece of work due at the current time, including what that work queues, until
     // nothing due is left. Returns false, leaving the rest queued, when that takes more than
     // maxStepsPerSettle pieces: a runaway loop.

@@ -59,6 +59,13 @@ void Session::launchSkelvane(SkelvaneProcess::Entry entry) {
     }
 }
 
+void Session::activateSkelvane() {
+    if (auto* self = applications.findByPid(skelvane.pid())) {
+        note("appkit", "Skelvane activates itself");
+        applications.activate(self);
+    }
+}
+
 bool Session::openUrl(const std::string& url, const std::string& scheme, const std::string& path,
                       const std::string& query) {
     const std::string handler(UrlHandlers::handlerFor(scheme));

@@ -8,7 +8,8 @@
 #include "system/Clock.h"
 #include "system/EventSystem.h"
 #include "system/Faults.h"
-#include "system/LoginItemStore.h"
+#include "system/Journal.h"
+#include "system/LoginItemService.h"
 #include "system/MainThread.h"
 #include "system/MenuBar.h"
 #include "system/Preferences.h"
@@ -16,7 +17,7 @@
 #include "system/SkelvaneProcess.h"
 #include "system/StandardOutput.h"
 #include "system/Trace.h"
-#include "system/TrustStore.h"
+#include "system/TrustService.h"
 #include "system/UrlHandlers.h"
 #include "system/WindowServer.h"
 #include "system/apps/Finder.h"
@@ -28,7 +29,8 @@ inline constexpr std::string_view settingsBundleIdentifier = "com.apple.systempr
 
 // A simulated macOS login session: its clock and main-thread work, the hardware event stream and
 // taps, the running applications, the trust store and the stand-in applications. One session
-// exists in a process at a time; the platform stand-ins reach it through `current()`.
+// exists in a process at a time; the platform's simulated implementations reach its services
+// through system/Services.h, never through this class.
 class Session {
   public:
     Session();
@@ -41,16 +43,17 @@ class Session {
 
     VirtualClock clock;
     Trace trace;
+    Journal journal{trace, clock};
     MainThread mainThread{clock, trace};
-    TrustStore trust;
+    TrustService trust{journal};
     Faults faults;
     Applications applications{mainThread};
     EventSystem events{mainThread, applications, faults, trace, clock};
     Sandbox sandbox;
     Pasteboard pasteboard;
-    StandardOutput standardOutput;
-    Announcements announcements;
-    LoginItemStore loginItems;
+    StandardOutput standardOutput{journal};
+    Announcements announcements{mainThread, journal};
+    LoginItemService loginItems{journal};
     MenuBar menuBar;
     WindowServer windowServer;
     Preferences preferences;
@@ -66,6 +69,8 @@ class Session {
     // the identifier its bundle declares (see bundleIdentifierAt), as Launch Services registers
     // an application.
     void launchSkelvane(SkelvaneProcess::Entry entry);
+    // Skelvane's own application becomes the active one, ahead of the frontmost.
+    void activateSkelvane();
     bool skelvaneRunning() const { return skelvane.running(); }
     // Hands `url` (with its lower-case `scheme`) to its default handler, which is activated in
     // turn. Returns false when no application handles the scheme.
@@ -77,9 +82,7 @@ class Session {
     // returned.
     void terminateSkelvane();
 
-    void note(std::string_view stage, std::string_view text) const {
-        trace.line(clock.now(), stage, text);
-    }
+    void note(std::string_view stage, std::string_view text) const { journal.note(stage, text); }
 
   private:
     Finder* finder_ = nullptr;

@@ -4,12 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "system/Journal.h"
+
 namespace skelvane::system {
 
 // What Skelvane's process wrote to its standard output, line by line.
 class StandardOutput {
   public:
-    void append(std::string line) { lines_.push_back(std::move(line)); }
+    explicit StandardOutput(Journal journal) : journal_(journal) {}
+
+    // A line Skelvane's process wrote.
+    void print(std::string line) {
+        journal_.note("stdout", line);
+        lines_.push_back(std::move(line));
+    }
 
     const std::vector<std::string>& lines() const { return lines_; }
 
@@ -22,6 +30,7 @@ class StandardOutput {
     }
 
   private:
+    Journal journal_;
     std::vector<std::string> lines_;
     std::size_t checked_ = 0;
 };

@@ -3,23 +3,12 @@
 #include <system_error>
 
 #include "platform/foundation/Bundle.h"
-#include "system/Session.h"
 
 namespace platform::appkit {
-
-using skelvane::system::Session;
 
 Application& Application::shared() {
     static Application application;
     return application;
-}
-
-void Application::activateIgnoringOtherApps(bool) {
-    auto& session = Session::current();
-    if (auto* self = session.applications.findByPid(session.skelvane.pid())) {
-        session.note("appkit", "Skelvane activates itself");
-        session.applications.activate(self);
-    }
 }
 
 std::optional<Image> Application::applicationIconImage() const {
@@ -38,10 +27,6 @@ std::optional<Image> Application::applicationIconImage() const {
         }
     }
     return std::nullopt;
-}
-
-void Application::terminate(const void*) {
-    Session::current().terminateSkelvane();
 }
 
 }  // namespace platform::appkit

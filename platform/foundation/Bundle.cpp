@@ -7,12 +7,11 @@
 
 #include "platform/foundation/Catalog.h"
 #include "platform/foundation/LanguageMatch.h"
-#include "system/Session.h"
+#include "platform/foundation/Locale.h"
 
 namespace platform::foundation {
 
 namespace fs = std::filesystem;
-using skelvane::system::Session;
 
 namespace {
 
@@ -50,10 +49,6 @@ Bundle& Bundle::main() {
     return bundle;
 }
 
-fs::path Bundle::bundlePath() const {
-    return Session::current().preferences.bundlePath;
-}
-
 fs::path Bundle::resourcePath() const {
     return bundlePath() / "Contents" / "Resources";
 }
@@ -69,7 +64,7 @@ std::optional<InfoDictionary> Bundle::infoDictionary() const {
 std::string Bundle::localizedString(std::string_view key) const {
     // The most specific localization the bundle has wins as a whole: a regional table without
     // the key shows the English key, not the base language's text. English is the key itself.
-    const std::string& language = Session::current().preferences.language;
+    const std::string language = preferredLanguage();
     for (const std::string& localization : localizationSearchOrder(language)) {
         if (const Catalog* catalog = catalogFor(resourcePath(), localization)) {
             if (const std::string* translation = catalog->lookup(key)) {

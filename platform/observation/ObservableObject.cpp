@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "system/Session.h"
+#include "platform/observation/Host.h"
 
 namespace platform::observation {
-
-using skelvane::system::Session;
-using skelvane::system::WorkKind;
 
 ObservableObject::SubscriptionId ObservableObject::subscribe(Subscriber subscriber) {
     const SubscriptionId id = nextId_++;
@@ -20,12 +17,7 @@ void ObservableObject::unsubscribe(SubscriptionId id) {
 }
 
 void ObservableObject::announceWillChange(const char* property) {
-    if (Session::exists()) {
-        auto& session = Session::current();
-        session.announcements.record(property, session.mainThread.running() == WorkKind::block,
-                                     session.clock.now());
-        session.note("published", std::string(property) + " announces a change");
-    }
+    host::announced(property);
     // A subscriber may subscribe or unsubscribe while it runs; call a snapshot.
     const auto snapshot = subscribers_;
     for (const auto& entry : snapshot) {
@@ -33,15 +25,8 @@ void ObservableObject::announceWillChange(const char* property) {
     }
 }
 
-}  // namespace platform::observation
-
-namespace platform::observation {
-
 void ObservableObject::noteAssigned(const char* property, bool value) {
-    if (Session::exists()) {
-        Session::current().note("published",
-                                std::string(property) + " = " + (value ? "true" : "false"));
-    }
+    host::assigned(property, value);
 }
 
 }  // namespace platform::observation

@@ -3,7 +3,7 @@
 namespace skelvane::simulator {
 
 namespace sc = scenario;
-using platform::quartz::Event;
+using system::KeyEvent;
 using system::SimApplication;
 
 namespace {
@@ -56,7 +56,7 @@ std::string Interpreter::Step::appName(const SimApplication* app) const {
     return *app->bundleIdentifier();
 }
 
-void Interpreter::Step::hardware(const Event& event, const char* origin) const {
+void Interpreter::Step::hardware(const KeyEvent& event, const char* origin) const {
     session_.events.postAtHardwareLevel(event, origin);
 }
 

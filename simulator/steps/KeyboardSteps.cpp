@@ -10,9 +10,8 @@
 namespace skelvane::simulator {
 
 namespace sc = scenario;
-using platform::quartz::Event;
-using platform::quartz::EventField;
-using platform::quartz::EventType;
+using system::KeyEvent;
+using EventType = system::KeyEventType;
 using system::Owner;
 using system::SimApplication;
 using system::WorkItem;
@@ -44,19 +43,14 @@ const char* propertyName(sc::NotifiedProperty property) {
     return "";
 }
 
-Event keyEvent(EventType type, sc::Chord chord, std::int64_t userData, bool autorepeat) {
-    Event event(type);
-    event.setFlags(chord.flags);
-    event.setIntegerField(EventField::keyboardEventKeycode, chord.keyCode);
-    event.setIntegerField(EventField::eventSourceUserData, userData);
-    event.setIntegerField(EventField::keyboardEventAutorepeat, autorepeat ? 1 : 0);
-    return event;
+KeyEvent keyEvent(EventType type, sc::Chord chord, std::int64_t userData, bool autorepeat) {
+    return KeyEvent{type, autorepeat, chord.keyCode, chord.flags, userData};
 }
 
 }  // namespace
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Trust& s) const {
-    session_.trust.trusted = s.on;
+    session_.trust.setTrusted(s.on);
     session_.note("trust", s.on ? "Skelvane is trusted for Accessibility"
                                 : "Skelvane is not trusted for Accessibility");
     return settleHere();
@@ -146,8 +140,9 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::KeyHold& s) const
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::KeyFlags& s) const {
-    Event event(EventType::flagsChanged);
-    event.setFlags(s.flags);
+    KeyEvent event;
+    event.type = EventType::flagsChanged;
+    event.flags = s.flags;
     hardware(event, "modifiers");
     return settleHere();
 }
@@ -306,7 +301,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectNotified& s
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectPrompts& s) const {
-    const int got = session_.trust.prompts;
+    const int got = session_.trust.prompts();
     return got == s.count
                ? std::nullopt
                : expected("prompts " + std::to_string(s.count), "prompts " + std::to_string(got));

@@ -7,44 +7,44 @@ namespace sc = scenario;
 
 namespace {
 
-system::LoginItemStore::Status storeStatus(sc::LoginStatus status) {
+system::LoginItemService::Status storeStatus(sc::LoginStatus status) {
     switch (status) {
         case sc::LoginStatus::notRegistered:
-            return system::LoginItemStore::Status::notRegistered;
+            return system::LoginItemService::Status::notRegistered;
         case sc::LoginStatus::enabled:
-            return system::LoginItemStore::Status::enabled;
+            return system::LoginItemService::Status::enabled;
         case sc::LoginStatus::requiresApproval:
-            return system::LoginItemStore::Status::requiresApproval;
+            return system::LoginItemService::Status::requiresApproval;
         case sc::LoginStatus::notFound:
-            return system::LoginItemStore::Status::notFound;
+            return system::LoginItemService::Status::notFound;
     }
-    return system::LoginItemStore::Status::notRegistered;
+    return system::LoginItemService::Status::notRegistered;
 }
 
-const char* statusText(system::LoginItemStore::Status status) {
+const char* statusText(system::LoginItemService::Status status) {
     switch (status) {
-        case system::LoginItemStore::Status::notRegistered:
+        case system::LoginItemService::Status::notRegistered:
             return "not-registered";
-        case system::LoginItemStore::Status::enabled:
+        case system::LoginItemService::Status::enabled:
             return "enabled";
-        case system::LoginItemStore::Status::requiresApproval:
+        case system::LoginItemService::Status::requiresApproval:
             return "requires-approval";
-        case system::LoginItemStore::Status::notFound:
+        case system::LoginItemService::Status::notFound:
             return "not-found";
     }
     return "";
 }
 
-system::LoginItemStore::Outcome storeOutcome(sc::LoginOutcome outcome) {
+system::LoginItemService::Outcome storeOutcome(sc::LoginOutcome outcome) {
     switch (outcome) {
         case sc::LoginOutcome::ok:
-            return system::LoginItemStore::Outcome::ok;
+            return system::LoginItemService::Outcome::ok;
         case sc::LoginOutcome::approval:
-            return system::LoginItemStore::Outcome::approval;
+            return system::LoginItemService::Outcome::approval;
         case sc::LoginOutcome::fail:
-            return system::LoginItemStore::Outcome::fail;
+            return system::LoginItemService::Outcome::fail;
     }
-    return system::LoginItemStore::Outcome::ok;
+    return system::LoginItemService::Outcome::ok;
 }
 
 }  // namespace

@@ -5,18 +5,13 @@
 namespace skelvane::system {
 
 namespace fs = std::filesystem;
-using platform::quartz::Event;
-using platform::quartz::EventField;
-using platform::quartz::EventFlags;
-using platform::quartz::EventType;
 
 namespace {
-constexpr platform::quartz::KeyCode keyC = 8;
-constexpr platform::quartz::KeyCode keyV = 9;
+constexpr KeyCode keyC = 8;
+constexpr KeyCode keyV = 9;
 // Finder's shortcuts are told apart by these modifiers; Caps Lock and Fn do not change them.
-constexpr EventFlags shortcutModifiers =
-    platform::quartz::flagMaskCommand | platform::quartz::flagMaskAlternate |
-    platform::quartz::flagMaskShift | platform::quartz::flagMaskControl;
+constexpr KeyFlags shortcutModifiers =
+    keyflags::command | keyflags::option | keyflags::shift | keyflags::control;
 
 std::string display(const fs::path& path, const fs::path& root) {
     std::error_code error;
@@ -66,18 +61,16 @@ std::optional<std::string> Finder::select(const std::vector<std::string>& names)
     return std::nullopt;
 }
 
-void Finder::act(const Event& event) {
-    if (event.type() != EventType::keyDown) {
+void Finder::act(const KeyEvent& event) {
+    if (event.type != KeyEventType::keyDown) {
         return;
     }
-    const auto key = event.integerField(EventField::keyboardEventKeycode);
-    const EventFlags modifiers = event.flags() & shortcutModifiers;
-    if (key == keyC && modifiers == platform::quartz::flagMaskCommand) {
+    const KeyFlags modifiers = event.flags & shortcutModifiers;
+    if (event.keyCode == keyC && modifiers == keyflags::command) {
         copySelection();
-    } else if (key == keyV && modifiers == platform::quartz::flagMaskCommand) {
+    } else if (event.keyCode == keyV && modifiers == keyflags::command) {
         paste(false);
-    } else if (key == keyV && modifiers == (platform::quartz::flagMaskCommand |
-                                            platform::quartz::flagMaskAlternate)) {
+    } else if (event.keyCode == keyV && modifiers == (keyflags::command | keyflags::option)) {
         paste(true);
     }
 }

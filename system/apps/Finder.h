@@ -35,7 +35,7 @@ class Finder final : public SimApplication {
     const std::filesystem::path& openFolder() const { return openFolder_; }
 
   protected:
-    void act(const platform::quartz::Event& event) override;
+    void act(const KeyEvent& event) override;
 
   private:
     void copySelection();

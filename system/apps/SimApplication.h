@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/quartz/Event.h"
-#include "system/apps/ReceivedEvent.h"
+#include "system/KeyEvent.h"
 
 namespace skelvane::system {
 
@@ -24,20 +23,20 @@ class SimApplication {
     const std::optional<std::string>& bundleIdentifier() const { return bundleIdentifier_; }
     const std::string& name() const { return name_; }
 
-    void receive(const platform::quartz::Event& event);
+    void receive(const KeyEvent& event);
 
     // The events received since the previous call.
-    std::vector<ReceivedEvent> takeUnchecked();
-    const std::vector<ReceivedEvent>& received() const { return received_; }
+    std::vector<KeyEvent> takeUnchecked();
+    const std::vector<KeyEvent>& received() const { return received_; }
 
   protected:
-    virtual void act(const platform::quartz::Event&) {}
+    virtual void act(const KeyEvent&) {}
 
   private:
     int pid_;
     std::optional<std::string> bundleIdentifier_;
     std::string name_;
-    std::vector<ReceivedEvent> received_;
+    std::vector<KeyEvent> received_;
     std::size_t checked_ = 0;
 };
 

@@ -25,7 +25,7 @@ std::string inFreshSkelvane(const std::function<std::string(system::Session&)>& 
 
 TEST(Startup, TrustIsPublishedOnlyOnTheFirstPassOfTheMainQueue) {
     const std::string report = inFreshSkelvane([](system::Session& session) {
-        session.trust.trusted = true;
+        session.trust.setTrusted(true);
         session.launchSkelvane(&processEntry);
         auto& handler = GlobalKeyboardHandler::shared();
         std::string seen = std::string("before:") +

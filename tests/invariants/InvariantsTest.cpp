@@ -124,10 +124,11 @@ TEST(Invariants, ATapMustPassMarkedEventsUntouched) {
             quartz::machPortCreateRunLoopSource(tap, 0),
             platform::runloop::RunLoopMode::commonModes);
         quartz::tapEnable(tap, true);
-        quartz::Event event(quartz::EventType::keyDown);
-        event.setIntegerField(quartz::EventField::keyboardEventKeycode, 8);
-        event.setFlags(quartz::flagMaskCommand);
-        event.setIntegerField(quartz::EventField::eventSourceUserData, c.userData);
+        system::KeyEvent event;
+        event.type = system::KeyEventType::keyDown;
+        event.keyCode = 8;
+        event.flags = system::keyflags::command;
+        event.userData = c.userData;
         fresh.events.postAtHardwareLevel(event, "test");
         ASSERT_TRUE(fresh.mainThread.settle());
         const auto broken = checkInvariants(fresh);

@@ -12,7 +12,7 @@
 namespace skelvane::property {
 
 namespace sc = scenario;
-using platform::quartz::EventType;
+using EventType = system::KeyEventType;
 
 namespace {
 
@@ -119,7 +119,7 @@ system::SimApplication* running(system::Session& session, App app, bool nameless
     return session.applications.find(bundleIdentifier(app));
 }
 
-Delivered toDelivered(const system::ReceivedEvent& event) {
+Delivered toDelivered(const system::KeyEvent& event) {
     Delivered delivered;
     switch (event.type) {
         case EventType::keyDown:

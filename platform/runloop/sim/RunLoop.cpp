@@ -1,10 +1,12 @@
 #include "platform/runloop/RunLoop.h"
 
-#include "system/Session.h"
+#include "system/EventSystem.h"
+#include "system/Services.h"
+#include "system/SkelvaneProcess.h"
 
 namespace platform::runloop {
 
-using skelvane::system::Session;
+namespace services = skelvane::system::services;
 
 RunLoop& RunLoop::current() {
     // Only the main thread runs a run loop in this process.
@@ -18,12 +20,12 @@ RunLoop& RunLoop::main() {
 
 void RunLoop::addSource(const RunLoopSourceRef& source, RunLoopMode) {
     if (source) {
-        Session::current().events.attachToRunLoop(source->portId());
+        services::events().attachToRunLoop(source->portId());
     }
 }
 
 void RunLoop::run() {
-    Session::current().skelvane.waitInRunLoop();
+    services::process().waitInRunLoop();
 }
 
 }  // namespace platform::runloop

@@ -1,10 +1,11 @@
 #include "platform/appkit/Workspace.h"
 
-#include "system/Session.h"
+#include "system/Applications.h"
+#include "system/Services.h"
 
 namespace platform::appkit {
 
-using skelvane::system::Session;
+namespace services = skelvane::system::services;
 
 Workspace& Workspace::shared() {
     static Workspace workspace;
@@ -12,7 +13,7 @@ Workspace& Workspace::shared() {
 }
 
 std::optional<RunningApplication> Workspace::frontmostApplication() const {
-    const auto* application = Session::current().applications.frontmost();
+    const auto* application = services::applications().frontmost();
     if (application == nullptr) {
         return std::nullopt;
     }
@@ -33,15 +34,15 @@ bool Workspace::openURL(const foundation::URL& url) {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return Session::current().openUrl(url.absoluteString(), scheme, std::string(url.path()),
-                                      std::string(url.query()));
+    return services::openUrl(url.absoluteString(), scheme, std::string(url.path()),
+                             std::string(url.query()));
 }
 
 void NotificationCenter::addObserverBlock(const void* observer, std::string_view name,
                                           std::function<void()> block) {
     // The workspace posts no other notification that this process can be told of.
     if (name == workspaceDidActivateApplicationNotification) {
-        Session::current().applications.addActivationObserver(observer, std::move(block));
+        services::applications().addActivationObserver(observer, std::move(block));
     }
 }
 

@@ -1,0 +1,138 @@
+#include "platform/quartz/EventServices.h"
+
+#include "system/EventSystem.h"
+#include "system/Services.h"
+
+namespace platform::quartz {
+
+namespace sys = skelvane::system;
+namespace services = sys::services;
+
+namespace {
+
+// Flags cross the seam bit for bit.
+static_assert(sys::keyflags::capsLock == flagMaskAlphaShift &&
+              sys::keyflags::shift == flagMaskShift && sys::keyflags::control == flagMaskControl &&
+              sys::keyflags::option == flagMaskAlternate &&
+              sys::keyflags::command == flagMaskCommand &&
+              sys::keyflags::function == flagMaskSecondaryFn);
+
+sys::KeyEventType toSystem(EventType type) {
+    switch (type) {
+        case EventType::null:
+            return sys::KeyEventType::null;
+        case EventType::keyDown:
+            return sys::KeyEventType::keyDown;
+        case EventType::keyUp:
+            return sys::KeyEventType::keyUp;
+        case EventType::flagsChanged:
+            return sys::KeyEventType::flagsChanged;
+        case EventType::tapDisabledByTimeout:
+            return sys::KeyEventType::tapDisabledByTimeout;
+        case EventType::tapDisabledByUserInput:
+            return sys::KeyEventType::tapDisabledByUserInput;
+    }
+    return sys::KeyEventType::null;
+}
+
+EventType toPlatform(sys::KeyEventType type) {
+    switch (type) {
+        case sys::KeyEventType::null:
+            return EventType::null;
+        case sys::KeyEventType::keyDown:
+            return EventType::keyDown;
+        case sys::KeyEventType::keyUp:
+            return EventType::keyUp;
+        case sys::KeyEventType::flagsChanged:
+            return EventType::flagsChanged;
+        case sys::KeyEventType::tapDisabledByTimeout:
+            return EventType::tapDisabledByTimeout;
+        case sys::KeyEventType::tapDisabledByUserInput:
+            return EventType::tapDisabledByUserInput;
+    }
+    return EventType::null;
+}
+
+// Only the fields the session carries survive the crossing.
+sys::KeyEvent toSystem(const Event& event) {
+    return sys::KeyEvent{
+        toSystem(event.type()), event.integerField(EventField::keyboardEventAutorepeat) != 0,
+        static_cast<sys::KeyCode>(event.integerField(EventField::keyboardEventKeycode)),
+        event.flags(), event.integerField(EventField::eventSourceUserData)};
+}
+
+Event toPlatform(const sys::KeyEvent& key) {
+    Event event(toPlatform(key.type));
+    event.setFlags(key.flags);
+    event.setIntegerField(EventField::keyboardEventKeycode, key.keyCode);
+    event.setIntegerField(EventField::eventSourceUserData, key.userData);
+    event.setIntegerField(EventField::keyboardEventAutorepeat, key.autorepeat ? 1 : 0);
+    return event;
+}
+
+sys::TapLocation toSystem(EventTapLocation location) {
+    switch (location) {
+        case EventTapLocation::hid:
+            return sys::TapLocation::hardware;
+        case EventTapLocation::session:
+            return sys::TapLocation::session;
+        case EventTapLocation::annotatedSession:
+            return sys::TapLocation::annotatedSession;
+    }
+    return sys::TapLocation::session;
+}
+
+sys::KeyEventMask toSystem(EventMask mask) {
+    sys::KeyEventMask result;
+    for (EventType type : {EventType::keyDown, EventType::keyUp, EventType::flagsChanged}) {
+        if ((mask & eventMaskBit(type)) != 0) {
+            result.add(toSystem(type));
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+EventRef createKeyboardEvent(const EventSource*, KeyCode keyCode, bool keyDown) {
+    const auto created = services::events().createKeyEvent(keyCode, keyDown);
+    return created ? std::make_unique<Event>(toPlatform(*created)) : nullptr;
+}
+
+void post(EventTapLocation location, const Event* event) {
+    if (event != nullptr) {
+        services::events().postFromSkelvane(toSystem(*event), toSystem(location));
+    }
+}
+
+MachPortRef tapCreate(EventTapLocation location, EventTapPlacement placement,
+                      EventTapOptions options, EventMask eventsOfInterest,
+                      EventTapCallBack callback, void* userInfo) {
+    sys::TapRecord request;
+    request.location = toSystem(location);
+    request.placement = placement == EventTapPlacement::headInsert ? sys::TapPlacement::head
+                                                                   : sys::TapPlacement::tail;
+    request.options = options == EventTapOptions::listenOnly ? sys::TapOptions::listenOnly
+                                                             : sys::TapOptions::filter;
+    request.mask = toSystem(eventsOfInterest);
+    request.callback = [callback,
+                        userInfo](const sys::KeyEvent& key) -> std::optional<sys::KeyEvent> {
+        Event event = toPlatform(key);
+        const Event* result = callback(nullptr, event.type(), &event, userInfo);
+        return result == nullptr ? std::nullopt : std::optional(toSystem(*result));
+    };
+    const auto id = services::events().createTap(request);
+    return id ? std::make_shared<MachPort>(*id) : nullptr;
+}
+
+void tapEnable(const MachPortRef& tap, bool enable) {
+    if (tap) {
+        services::events().enableTap(tap->id(), enable);
+    }
+}
+
+runloop::RunLoopSourceRef machPortCreateRunLoopSource(const MachPortRef& port, int) {
+    return port ? std::make_shared<runloop::RunLoopSource>(port->id()) : nullptr;
+}
+
+}  // namespace platform::quartz

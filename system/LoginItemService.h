@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "system/Journal.h"
+
+namespace skelvane::system {
+
+// The login-item service's record of Skelvane's bundle. A scenario sets the status and what the
+// next register and unregister calls will do; the service counts how often Skelvane called each.
+class LoginItemService {
+  public:
+    enum class Status { notRegistered, enabled, requiresApproval, notFound };
+    enum class Outcome { ok, approval, fail };
+
+    explicit LoginItemService(Journal journal) : journal_(journal) {}
+
+    // Each returns the error text the service reports when it refuses, and changes the status
+    // only when it does not.
+    std::optional<std::string> registerSkelvane() {
+        ++registerCalls;
+        switch (registerOutcome) {
+            case Outcome::ok:
+                status = Status::enabled;
+                journal_.note("login items", "registered Skelvane: enabled");
+                return std::nullopt;
+            case Outcome::approval:
+                status = Status::requiresApproval;
+                journal_.note("login items", "registered Skelvane: requires the user's approval");
+                return std::nullopt;
+            case Outcome::fail:
+                break;
+        }
+        journal_.note("login items", "refused to register Skelvane: " + registerError);
+        return registerError;
+    }
+
+    std::optional<std::string> unregisterSkelvane() {
+        ++unregisterCalls;
+        if (unregisterOutcome != Outcome::fail) {
+            status = Status::notRegistered;
+            journal_.note("login items", "unregistered Skelvane");
+            return std::nullopt;
+        }
+        journal_.note("login items", "refused to unregister Skelvane: " + unregisterError);
+        return unregisterError;
+    }
+
+    Status status = Status::notRegistered;
+    Outcome registerOutcome = Outcome::ok;
+    std::string registerError;
+    Outcome unregisterOutcome = Outcome::ok;
+    std::string unregisterError;
+    int registerCalls = 0;
+    int unregisterCalls = 0;
+
+  private:
+    Journal journal_;
+};
+
+}  // namespace skelvane::system
