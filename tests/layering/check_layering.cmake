@@ -1,0 +1,131 @@
+# Reads every #include line of the sources below ROOT and fails on any that breaks the layering:
+#   app code (app/ keyboard/ launch/ ui/) includes app code, platform/ and the standard library only;
+#   platform/ outside a <folder>/sim/ implementation folder includes nothing of system/;
+#   only platform/<folder>/sim/ includes system/;
+#   system/ includes nothing of platform/;
+#   common/ includes the standard library only, and app code does not include it.
+# Usage: cmake -DROOT=<tree> -P check_layering.cmake
+# Each broken arrow is reported as "FILE:LINE: #include X: RULE"; the script fails when any is.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED ROOT OR NOT IS_DIRECTORY "${ROOT}")
+  message(FATAL_ERROR "check_layering: ROOT \"${ROOT}\" is not a folder")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+# Arrows that a change in progress still has to remove. Each entry: FILE|INCLUDED, and the change
+# that takes it away.
+set(exempt
+  # The window server stores the toolkit's resolved views until the toolkit split gives it a
+  # content type of its own.
+  "system/WindowServer.h|platform/ui/ResolvedView.h"
+  # The toolkit host presents menus and windows in the session until the toolkit split moves that
+  # behind the presenter interface into platform/ui/sim/.
+  "platform/ui/ApplicationHost.cpp|system/Session.h"
+)
+
+set(app_folders app keyboard launch ui)
+
+# A standard library header: a plain name, no folder and no extension (<string>, <cstdint>).
+function(is_standard_header name out)
+  if(name MATCHES "^[a-z_0-9]+$")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The rule `file` breaks by including `included` (quoted when `quoted`), or empty.
+function(broken_rule file included quoted out)
+  set(rule "")
+  string(REGEX MATCH "^[^/]+" top "${file}")
+  string(REGEX MATCH "^[^/]+" target "${included}")
+  if(NOT quoted)
+    is_standard_header("${included}" standard)
+    if(top IN_LIST app_folders AND NOT standard)
+      set(rule "app code includes only platform/ headers and the standard library")
+    elseif(top STREQUAL "common" AND NOT standard)
+      set(rule "common/ includes only the standard library")
+    endif()
+  elseif(top IN_LIST app_folders)
+    if(NOT (target STREQUAL "platform" OR target IN_LIST app_folders))
+      set(rule "app code includes only platform/ headers and the standard library")
+    endif()
+  elseif(top STREQUAL "common")
+    set(rule "common/ includes only the standard library")
+  elseif(top STREQUAL "platform")
+    if(target STREQUAL "system")
+      if(NOT file MATCHES "^platform/[^/]+/sim/")
+        if(file MATCHES "\\.h$")
+          set(rule "a platform header includes no system/ header")
+        else()
+          set(rule "only platform/<folder>/sim/ includes system/")
+        endif()
+      endif()
+    elseif(NOT (target STREQUAL "platform" OR target STREQUAL "common"))
+      set(rule "platform/ includes only platform/, common/ and, in sim/, system/")
+    endif()
+  elseif(top STREQUAL "system")
+    if(NOT (target STREQUAL "system" OR target STREQUAL "common"))
+      set(rule "system/ includes nothing of platform/ or above it")
+    endif()
+  endif()
+  if(rule AND "${file}|${included}" IN_LIST exempt)
+    set(rule "")
+  endif()
+  set(${out} "${rule}" PARENT_SCOPE)
+endfunction()
+
+set(files "")
+foreach(top IN LISTS app_folders ITEMS platform system common)
+  if(IS_DIRECTORY "${ROOT}/${top}")
+    file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.hpp"
+         "${ROOT}/${top}/*.cpp" "${ROOT}/${top}/*.mm")
+    list(APPEND files ${found})
+  endif()
+endforeach()
+list(SORT files)
+if(NOT files)
+  message(FATAL_ERROR "check_layering: no sources below ${ROOT}")
+endif()
+
+set(problems 0)
+set(checked 0)
+foreach(file IN LISTS files)
+  file(READ "${ROOT}/${file}" text)
+  # One list element per line: keep CMake's own separators and brackets out of the text first.
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "[" "<open>" text "${text}")
+  string(REPLACE "]" "<close>" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
+      continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    set(quoted FALSE)
+    if(CMAKE_MATCH_1 STREQUAL "\"")
+      set(quoted TRUE)
+    endif()
+    set(included "${CMAKE_MATCH_2}")
+    broken_rule("${file}" "${included}" ${quoted} rule)
+    if(rule)
+      if(quoted)
+        set(shown "\"${included}\"")
+      else()
+        set(shown "<${included}>")
+      endif()
+      message(STATUS "${file}:${number}: #include ${shown}: ${rule}")
+      math(EXPR problems "${problems} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH files count)
+if(problems GREATER 0)
+  message(FATAL_ERROR "${problems} include(s) break the layering (${count} files read)")
+endif()
+message(STATUS "layering holds: ${checked} includes in ${count} files")
