@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/RelativePath.h"
+
 namespace skelvane::system {
 
 namespace fs = std::filesystem;
@@ -32,79 +34,65 @@ Sandbox::~Sandbox() {
     }
 }
 
-std::optional<std::string> Sandbox::checkPath(std::string_view relative) {
-    if (relative.find('\0') != std::string_view::npos) {
-        return "a path may not hold a NUL character";
+Result<void> Sandbox::checkPath(std::string_view relative) {
+    if (relative.empty()) {
+        return {};
     }
-    if (!relative.empty() && relative.front() == '/') {
-        return "a path must be relative to the sandbox folder";
+    if (auto checked = checkRelativePath(relative); !checked) {
+        return err("path " + std::string(relative) + " " +
+                   describe(checked.error(), "the sandbox folder"));
     }
-    if (relative.empty() || relative == ".") {
-        return std::nullopt;
-    }
-    std::size_t start = 0;
-    while (start <= relative.size()) {
-        std::size_t end = relative.find('/', start);
-        if (end == std::string_view::npos) {
-            end = relative.size();
-        }
-        std::string_view part = relative.substr(start, end - start);
-        if (part == "..") {
-            return "a path may not leave the sandbox folder (\"..\")";
-        }
-        if (part.empty() && end != relative.size()) {
-            return "a path may not hold an empty component";
-        }
-        start = end + 1;
-    }
-    return std::nullopt;
+    return {};
 }
 
 fs::path Sandbox::resolve(std::string_view relative) const {
-    if (relative.empty() || relative == ".") {
+    if (relative.empty()) {
         return root_;
     }
     return root_ / fs::path(relative);
 }
 
-std::optional<std::string> Sandbox::makeFolder(std::string_view relative) {
-    if (auto problem = checkPath(relative)) {
-        return problem;
+Result<void> Sandbox::makeFolder(std::string_view relative) {
+    if (auto checked = checkPath(relative); !checked) {
+        return checked;
     }
     if (root_.empty()) {
-        return "the sandbox folder could not be made";
+        return err("the sandbox folder could not be made");
     }
     std::error_code error;
     fs::create_directories(resolve(relative), error);
     if (error) {
-        return "cannot make folder " + std::string(relative) + ": " + error.message();
+        return err("cannot make folder " + std::string(relative) + ": " + error.message());
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Sandbox::writeFile(std::string_view relative, std::string_view content) {
-    if (auto problem = checkPath(relative)) {
-        return problem;
+Result<void> Sandbox::writeFile(std::string_view relative, std::string_view content) {
+    if (auto checked = checkPath(relative); !checked) {
+        return checked;
+    }
+    if (relative.empty()) {
+        return err(std::string("the sandbox folder itself is not a file"));
     }
     if (root_.empty()) {
-        return "the sandbox folder could not be made";
+        return err("the sandbox folder could not be made");
     }
     const fs::path path = resolve(relative);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
-        return "cannot make folder for " + std::string(relative) + ": " + error.message();
+        return err("cannot make folder for " + std::string(relative) + ": " + error.message());
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) {
-        return "cannot write file " + std::string(relative);
+        return err("cannot write file " + std::string(relative));
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<std::string> Sandbox::readFile(std::string_view relative) const {
-    if (checkPath(relative) || root_.empty()) {
+    if (!checkPath(relative) || root_.empty()) {
         return std::nullopt;
     }
     const fs::path path = resolve(relative);
@@ -120,7 +108,7 @@ std::optional<std::string> Sandbox::readFile(std::string_view relative) const {
 }
 
 bool Sandbox::exists(std::string_view relative) const {
-    if (checkPath(relative) || root_.empty()) {
+    if (!checkPath(relative) || root_.empty()) {
         return false;
     }
     std::error_code error;
@@ -129,7 +117,7 @@ bool Sandbox::exists(std::string_view relative) const {
 
 std::vector<std::string> Sandbox::listing(std::string_view relative) const {
     std::vector<std::string> entries;
-    if (checkPath(relative) || root_.empty()) {
+    if (!checkPath(relative) || root_.empty()) {
         return entries;
     }
     const fs::path base = resolve(relative);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Result.h"
+
 namespace skelvane::system {
 
 // The session's sandbox folder: a fresh temporary folder, removed with the session. Every path
@@ -20,16 +22,16 @@ class Sandbox {
 
     const std::filesystem::path& root() const { return root_; }
 
-    // Why `relative` may not name a place in the sandbox, or nothing when it may. The empty path
-    // and "." name the sandbox folder itself.
-    static std::optional<std::string> checkPath(std::string_view relative);
+    // Why `relative` may not name a place in the sandbox (the rules of common/RelativePath.h),
+    // as a message. The empty path names the sandbox folder itself.
+    static Result<void> checkPath(std::string_view relative);
 
     // The absolute path for a checked relative path.
     std::filesystem::path resolve(std::string_view relative) const;
 
-    // Each returns an error text on failure; parents are made as needed.
-    std::optional<std::string> makeFolder(std::string_view relative);
-    std::optional<std::string> writeFile(std::string_view relative, std::string_view content);
+    // Parents are made as needed.
+    Result<void> makeFolder(std::string_view relative);
+    Result<void> writeFile(std::string_view relative, std::string_view content);
 
     // The content of a regular file, or nothing when there is none at that path.
     std::optional<std::string> readFile(std::string_view relative) const;

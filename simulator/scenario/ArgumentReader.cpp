@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/RelativePath.h"
 #include "simulator/scenario/Quote.h"
-#include "simulator/scenario/SandboxPath.h"
 
 namespace skelvane::scenario {
 
@@ -238,8 +238,12 @@ std::optional<SandboxPath> ArgumentReader::path() {
     if (token == nullptr) {
         return std::nullopt;
     }
-    if (auto failure = checkSandboxPath(token->text)) {
-        return fail(std::move(*failure));
+    if (token->text.empty()) {
+        return fail("expected a path, found an empty string");
+    }
+    if (auto checked = checkRelativePath(token->text); !checked) {
+        return fail("path " + quoteForMessage(token->text) + " " +
+                    describe(checked.error(), "the sandbox"));
     }
     return take().text;
 }
@@ -261,8 +265,9 @@ std::optional<std::string> ArgumentReader::itemName() {
     if (token == nullptr) {
         return std::nullopt;
     }
-    if (auto failure = checkItemName(token->text)) {
-        return fail(std::move(*failure));
+    if (!checkItemName(token->text)) {
+        return fail("expected the name of an item in the open folder, found " +
+                    quoteForMessage(token->text));
     }
     return take().text;
 }
@@ -331,17 +336,9 @@ std::optional<std::string> ArgumentReader::pngFile() {
         return expected(what);
     }
     // Pictures land in the folder the run was started in or below it, never elsewhere.
-    if (text.front() == '/') {
-        return fail("snapshot file " + quoteForMessage(text) +
-                    " must be relative to the folder the run was started in");
-    }
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('/', start), text.size());
-        if (text.substr(start, end - start) == "..") {
-            return fail("snapshot file " + quoteForMessage(text) +
-                        " leaves the folder the run was started in");
-        }
-        start = end + 1;
+    if (auto checked = checkRelativePath(text); !checked) {
+        return fail("snapshot file " + quoteForMessage(text) + " " +
+                    describe(checked.error(), "the folder the run was started in"));
     }
     return take().text;
 }

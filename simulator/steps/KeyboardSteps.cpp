@@ -72,15 +72,15 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Fault& s) const {
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Folder& s) const {
-    if (auto problem = session_.sandbox.makeFolder(s.path)) {
-        return fail(*problem);
+    if (auto made = session_.sandbox.makeFolder(s.path); !made) {
+        return fail(made.error());
     }
     return settleHere();
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::File& s) const {
-    if (auto problem = session_.sandbox.writeFile(s.path, s.content)) {
-        return fail(*problem);
+    if (auto written = session_.sandbox.writeFile(s.path, s.content); !written) {
+        return fail(written.error());
     }
     return settleHere();
 }

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "common/RelativePath.h"
+
 namespace skelvane::system {
 
 namespace fs = std::filesystem;
@@ -31,8 +33,8 @@ Finder::Finder(int pid, Sandbox& sandbox, Pasteboard& pasteboard, Narrator narra
       openFolder_(sandbox.root()) {}
 
 std::optional<std::string> Finder::open(std::string_view relativeFolder) {
-    if (auto problem = Sandbox::checkPath(relativeFolder)) {
-        return problem;
+    if (auto checked = Sandbox::checkPath(relativeFolder); !checked) {
+        return checked.error();
     }
     fs::path folder = sandbox_.resolve(relativeFolder);
     std::error_code error;
@@ -47,7 +49,7 @@ std::optional<std::string> Finder::open(std::string_view relativeFolder) {
 std::optional<std::string> Finder::select(const std::vector<std::string>& names) {
     std::vector<fs::path> chosen;
     for (const auto& name : names) {
-        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        if (!checkItemName(name)) {
             return "\"" + name + "\" is not the name of an item in the open folder";
         }
         fs::path item = openFolder_ / name;

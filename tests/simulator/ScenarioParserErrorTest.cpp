@@ -144,7 +144,7 @@ TEST(ScenarioParserErrors, Applications) {
 TEST(ScenarioParserErrors, PathsAndNames) {
     using namespace std::string_view_literals;
     expectErrors({
-        {"folder /tmp", 1, 8, "expected a relative path, found \"/tmp\""},
+        {"folder /tmp", 1, 8, "path \"/tmp\" must be relative to the sandbox"},
         {"folder a/../b", 1, 8, "path \"a/../b\" leaves the sandbox"},
         {"folder ..", 1, 8, "path \"..\" leaves the sandbox"},
         {"folder a//b", 1, 8, "path \"a//b\" has an empty component"},
@@ -154,10 +154,11 @@ TEST(ScenarioParserErrors, PathsAndNames) {
         {"folder", 1, 7, "expected a path, found the end of the line"},
         {"file \"\" \"x\"", 1, 6, "expected a path, found an empty string"},
         {"file \"a\0b\" \"x\""sv, 1, 6, "path \"a\\x00b\" holds a NUL character"},
-        {"expect file /etc/passwd \"x\"", 1, 13, "expected a relative path, found \"/etc/passwd\""},
+        {"expect file /etc/passwd \"x\"", 1, 13,
+         "path \"/etc/passwd\" must be relative to the sandbox"},
         {"expect no file ../x", 1, 16, "path \"../x\" leaves the sandbox"},
         {"expect no folder x", 1, 11, "expected \"file\", found \"folder\""},
-        {"finder open /", 1, 13, "expected a relative path, found \"/\""},
+        {"finder open /", 1, 13, "path \"/\" must be relative to the sandbox"},
         {"finder open", 1, 12, "expected a folder, found the end of the line"},
         {"finder look", 1, 8, "expected \"open\" or \"select\", found \"look\""},
         {"finder select", 1, 14,
@@ -246,6 +247,8 @@ TEST(ScenarioParserErrors, WindowsAndPixels) {
          "snapshot file \"/tmp/x.png\" must be relative to the folder the run was started in"},
         {"snapshot menu \"shots/../../x.png\"", 1, 15,
          "snapshot file \"shots/../../x.png\" leaves the folder the run was started in"},
+        {"snapshot menu \"shots/./x.png\"", 1, 15,
+         "snapshot file \"shots/./x.png\" has a \".\" component"},
         {"snapshot menu x.png", 1, 15,
          "expected a file name ending in .png, as a string, found \"x.png\""},
         {"snapshot menu \".png\"", 1, 15,

@@ -92,13 +92,14 @@ TEST(SandboxPath, OnlyPathsThatStayInsideAreAccepted) {
         bool accepted;
     };
     const Case cases[] = {
-        {"a", true},   {"a/b/c.txt", true}, {"", true},      {".", true},     {"/etc", false},
-        {"..", false}, {"a/../b", false},   {"a/..", false}, {"a//b", false}, {"../x", false},
+        {"a", true},     {"a/b/c.txt", true}, {"", true},        {".", false},
+        {"/etc", false}, {"..", false},       {"a/../b", false}, {"a/..", false},
+        {"a//b", false}, {"../x", false},     {"a/./b", false},  {"a/", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(!Sandbox::checkPath(c.path).has_value(), c.accepted) << c.path;
+        EXPECT_EQ(Sandbox::checkPath(c.path).ok(), c.accepted) << c.path;
     }
-    EXPECT_TRUE(Sandbox::checkPath(std::string_view("a\0b", 3)).has_value());
+    EXPECT_FALSE(Sandbox::checkPath(std::string_view("a\0b", 3)).ok());
 }
 
 }  // namespace
