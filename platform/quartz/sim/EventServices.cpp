@@ -17,38 +17,33 @@ static_assert(sys::keyflags::capsLock == flagMaskAlphaShift &&
               sys::keyflags::command == flagMaskCommand &&
               sys::keyflags::function == flagMaskSecondaryFn);
 
+struct TypePair {
+    EventType platform;
+    sys::KeyEventType system;
+};
+constexpr TypePair types[] = {
+    {EventType::null, sys::KeyEventType::null},
+    {EventType::keyDown, sys::KeyEventType::keyDown},
+    {EventType::keyUp, sys::KeyEventType::keyUp},
+    {EventType::flagsChanged, sys::KeyEventType::flagsChanged},
+    {EventType::tapDisabledByTimeout, sys::KeyEventType::tapDisabledByTimeout},
+    {EventType::tapDisabledByUserInput, sys::KeyEventType::tapDisabledByUserInput},
+};
+
 sys::KeyEventType toSystem(EventType type) {
-    switch (type) {
-        case EventType::null:
-            return sys::KeyEventType::null;
-        case EventType::keyDown:
-            return sys::KeyEventType::keyDown;
-        case EventType::keyUp:
-            return sys::KeyEventType::keyUp;
-        case EventType::flagsChanged:
-            return sys::KeyEventType::flagsChanged;
-        case EventType::tapDisabledByTimeout:
-            return sys::KeyEventType::tapDisabledByTimeout;
-        case EventType::tapDisabledByUserInput:
-            return sys::KeyEventType::tapDisabledByUserInput;
+    for (const auto& pair : types) {
+        if (pair.platform == type) {
+            return pair.system;
+        }
     }
     return sys::KeyEventType::null;
 }
 
 EventType toPlatform(sys::KeyEventType type) {
-    switch (type) {
-        case sys::KeyEventType::null:
-            return EventType::null;
-        case sys::KeyEventType::keyDown:
-            return EventType::keyDown;
-        case sys::KeyEventType::keyUp:
-            return EventType::keyUp;
-        case sys::KeyEventType::flagsChanged:
-            return EventType::flagsChanged;
-        case sys::KeyEventType::tapDisabledByTimeout:
-            return EventType::tapDisabledByTimeout;
-        case sys::KeyEventType::tapDisabledByUserInput:
-            return EventType::tapDisabledByUserInput;
+    for (const auto& pair : types) {
+        if (pair.system == type) {
+            return pair.platform;
+        }
     }
     return EventType::null;
 }
@@ -71,20 +66,16 @@ Event toPlatform(const sys::KeyEvent& key) {
 }
 
 sys::TapLocation toSystem(EventTapLocation location) {
-    switch (location) {
-        case EventTapLocation::hid:
-            return sys::TapLocation::hardware;
-        case EventTapLocation::session:
-            return sys::TapLocation::session;
-        case EventTapLocation::annotatedSession:
-            return sys::TapLocation::annotatedSession;
-    }
-    return sys::TapLocation::session;
+    return location == EventTapLocation::hid       ? sys::TapLocation::hardware
+           : location == EventTapLocation::session ? sys::TapLocation::session
+                                                   : sys::TapLocation::annotatedSession;
 }
 
 sys::KeyEventMask toSystem(EventMask mask) {
+    // The disable notices reach a tap whatever it asked for, and have no bit of their own.
     sys::KeyEventMask result;
-    for (EventType type : {EventType::keyDown, EventType::keyUp, EventType::flagsChanged}) {
+    for (EventType type :
+         {EventType::null, EventType::keyDown, EventType::keyUp, EventType::flagsChanged}) {
         if ((mask & eventMaskBit(type)) != 0) {
             result.add(toSystem(type));
         }
