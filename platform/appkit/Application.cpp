@@ -1,7 +1,5 @@
 #include "platform/appkit/Application.h"
 
-#include <system_error>
-
 #include "platform/foundation/Bundle.h"
 
 namespace platform::appkit {
@@ -19,11 +17,10 @@ std::optional<Image> Application::applicationIconImage() const {
             name = *file;
         }
     }
+    // A name that would reach outside the resources finds nothing, as a missing icon does.
     for (const char* extension : {"", ".svg", ".png", ".icns"}) {
-        const auto path = bundle.resourcePath() / (name + extension);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)) {
-            return Image{path};
+        if (auto path = bundle.pathForResource(name, extension)) {
+            return Image{*path};
         }
     }
     return std::nullopt;

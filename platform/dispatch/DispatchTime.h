@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 namespace platform::dispatch {
 
@@ -15,9 +16,20 @@ struct DispatchTime {
 // The current dispatch time.
 DispatchTime now();
 
-// A deadline a fixed duration after `time`. Durations are exact: 100ms is 100,000,000 ns.
+// A deadline a fixed duration after `time`. Durations are exact: 100ms is 100,000,000 ns. A
+// deadline past either end of the clock stays at that end, as the clock itself does: wrapping
+// around would put a far deadline in the past and run its block at once.
 constexpr DispatchTime operator+(DispatchTime time, std::chrono::nanoseconds delay) {
-    return DispatchTime{time.nanoseconds + delay.count()};
+    constexpr std::int64_t latest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t earliest = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t step = delay.count();
+    if (step > 0 && time.nanoseconds > latest - step) {
+        return DispatchTime{latest};
+    }
+    if (step < 0 && time.nanoseconds < earliest - step) {
+        return DispatchTime{earliest};
+    }
+    return DispatchTime{time.nanoseconds + step};
 }
 
 }  // namespace platform::dispatch

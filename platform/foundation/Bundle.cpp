@@ -1,5 +1,6 @@
 #include "platform/foundation/Bundle.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -51,6 +52,42 @@ Bundle& Bundle::main() {
 
 fs::path Bundle::resourcePath() const {
     return bundlePath() / "Contents" / "Resources";
+}
+
+std::optional<fs::path> Bundle::pathForResource(std::string_view name,
+                                                std::string_view extension) const {
+    const std::string file = std::string(name) + std::string(extension);
+    if (file.empty() || file.front() == '/' || file.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    for (const auto& part : fs::path(file)) {
+        if (part.empty() || part == ".." || part == ".") {
+            return std::nullopt;
+        }
+    }
+    if (file.back() == '/' || file.find("//") != std::string::npos) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path resources = fs::canonical(resourcePath(), error);
+    if (error) {
+        return std::nullopt;
+    }
+    const fs::path candidate = resourcePath() / file;
+    if (!fs::is_regular_file(candidate, error)) {
+        return std::nullopt;
+    }
+    // A link inside the resources may still lead out of them.
+    const fs::path target = fs::canonical(candidate, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const auto [resourcesEnd, targetAt] =
+        std::mismatch(resources.begin(), resources.end(), target.begin(), target.end());
+    if (resourcesEnd != resources.end()) {
+        return std::nullopt;
+    }
+    return candidate;
 }
 
 std::optional<InfoDictionary> Bundle::infoDictionary() const {

@@ -17,6 +17,13 @@ class Bundle {
     std::filesystem::path bundlePath() const;
     std::filesystem::path resourcePath() const;
 
+    // The regular file `name` followed by `extension` (empty, or with its dot: ".png") in the
+    // bundle's resources, or none. The name is relative to Contents/Resources and cannot reach
+    // outside it: an absolute name, a ".." or empty component, a NUL, or a symbolic link that
+    // leads out finds nothing.
+    std::optional<std::filesystem::path> pathForResource(std::string_view name,
+                                                         std::string_view extension) const;
+
     // Read from Contents/Info.plist each time; none when the file is missing or is not a
     // property list with a dictionary at the top.
     std::optional<InfoDictionary> infoDictionary() const;
