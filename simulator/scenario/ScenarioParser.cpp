@@ -5,6 +5,7 @@
 #include "simulator/scenario/ArgumentReader.h"
 #include "simulator/scenario/BlockEntryParser.h"
 #include "simulator/scenario/LineTokenizer.h"
+#include "simulator/scenario/QueuedInput.h"
 #include "simulator/scenario/StatementParser.h"
 
 namespace skelvane::scenario {
@@ -120,6 +121,19 @@ class Parser {
             return std::move(*error);
         }
         ParsedStatement& statement = std::get<ParsedStatement>(parsed);
+        if (insideTogether) {
+            const std::int64_t adds = queuedInputs(statement.statement.body);
+            if (adds > maxQueuedInTogether - queuedInTogether_) {
+                return ParseError{statement.statement.line, statement.statement.column,
+                                  "\"together\" may queue at most " +
+                                      std::to_string(maxQueuedInTogether) +
+                                      " key events, activations and notices before it settles; "
+                                      "this statement brings it past that"};
+            }
+            queuedInTogether_ += adds;
+        } else {
+            queuedInTogether_ = 0;
+        }
         if (std::holds_alternative<Launch>(statement.statement.body)) {
             launched_ = true;
         }
@@ -134,6 +148,8 @@ class Parser {
     Scenario scenario_;
     // The block being read; blocks do not nest, since `together` admits no block statement.
     std::optional<Statement> open_;
+    // What the open `together` block queues so far.
+    std::int64_t queuedInTogether_ = 0;
     bool launched_ = false;
 };
 

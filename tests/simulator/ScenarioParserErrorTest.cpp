@@ -289,6 +289,23 @@ TEST(ScenarioParserErrors, OnlyKeysPostsAndActivationsGoInsideTogether) {
     });
 }
 
+TEST(ScenarioParserErrors, TogetherQueuesAtMostOneSettlesWorth) {
+    const std::string past =
+        "\"together\" may queue at most 100000 key events, activations and notices before it "
+        "settles; this statement brings it past that";
+    std::string forty = "together\n";
+    for (int i = 0; i < 40; ++i) {
+        forty += "  key hold cmd+x 100000\n";
+    }
+    forty += "end\n";
+    expectErrors({
+        {"together\n  key hold a 100000\nend", 2, 3, past},
+        {"together\n  key hold a 60000\n  key a\n    key hold a 40000\nend", 4, 5, past},
+        {"together\n  key hold a 99999\n  activate finder\nend", 3, 3, past},
+        {forty, 2, 3, past},
+    });
+}
+
 TEST(ScenarioParserErrors, SetupComesBeforeTheOnlyLaunch) {
     expectErrors({
         {"launch\nfrontmost finder", 2, 1, "\"frontmost\" must come before \"launch\""},

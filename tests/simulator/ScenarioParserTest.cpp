@@ -231,6 +231,14 @@ TEST(ScenarioParser, TogetherHoldsItsStatementsWithTheirPositions) {
     EXPECT_EQ(scenario.statements[2], (Statement{12, 1, Wait{1000 * ms}}));
 }
 
+TEST(ScenarioParser, TogetherMayQueueUpToOneSettlesWorth) {
+    // 99,999 key-downs and a key-up from the hold, then each block counts afresh.
+    const Scenario scenario = parseOk(
+        "together\n  key hold a 99999\nend\n"
+        "together\n  key hold a 49999\n  key hold a 49997\n  key a\nend\n");
+    EXPECT_EQ(scenario.statements.size(), 2U);
+}
+
 TEST(ScenarioParser, ExpectBlocksCarryTheLineOfEachEntry) {
     const Scenario scenario = parseOk(
         "expect delivered finder\n"
