@@ -3,7 +3,7 @@
 #   platform/ outside a <folder>/sim/ implementation folder includes nothing of system/;
 #   only platform/<folder>/sim/ includes system/;
 #   system/ includes nothing of platform/;
-#   common/ includes the standard library only, and app code does not include it.
+#   common/ includes common/ and the standard library only, and app code does not include it.
 # Usage: cmake -DROOT=<tree> -P check_layering.cmake
 # Each broken arrow is reported as "FILE:LINE: #include X: RULE"; the script fails when any is.
 
@@ -46,14 +46,16 @@ function(broken_rule file included quoted out)
     if(top IN_LIST app_folders AND NOT standard)
       set(rule "app code includes only platform/ headers and the standard library")
     elseif(top STREQUAL "common" AND NOT standard)
-      set(rule "common/ includes only the standard library")
+      set(rule "common/ includes only common/ and the standard library")
     endif()
   elseif(top IN_LIST app_folders)
     if(NOT (target STREQUAL "platform" OR target IN_LIST app_folders))
       set(rule "app code includes only platform/ headers and the standard library")
     endif()
   elseif(top STREQUAL "common")
-    set(rule "common/ includes only the standard library")
+    if(NOT target STREQUAL "common")
+      set(rule "common/ includes only common/ and the standard library")
+    endif()
   elseif(top STREQUAL "platform")
     if(target STREQUAL "system")
       if(NOT file MATCHES "^platform/[^/]+/sim/")
