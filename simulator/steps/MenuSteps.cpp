@@ -1,6 +1,7 @@
 #include "simulator/BlockComparison.h"
 #include "simulator/Step.h"
 #include "simulator/scenario/Quote.h"
+#include "simulator/scenario/StatementText.h"
 
 namespace skelvane::simulator {
 
@@ -11,32 +12,15 @@ using system::WorkKind;
 
 namespace {
 
+// An entry as an `expect menu` block would write it, so that it is shown and compared in the
+// scenario's own words.
 std::string entryText(const system::MenuEntry& entry) {
-    if (entry.separator) {
-        return "---";
-    }
-    std::string text = sc::quoteAsSource(entry.title);
-    if (entry.symbol) {
-        text += " symbol " + sc::quoteAsSource(*entry.symbol);
-    }
-    if (!entry.enabled) {
-        text += " disabled";
-    }
-    return text;
-}
-
-std::string entryText(const sc::MenuEntry& entry) {
-    if (entry.separator) {
-        return "---";
-    }
-    std::string text = sc::quoteAsSource(entry.title);
-    if (entry.symbol) {
-        text += " symbol " + sc::quoteAsSource(*entry.symbol);
-    }
-    if (entry.disabled) {
-        text += " disabled";
-    }
-    return text;
+    sc::MenuEntry written;
+    written.separator = entry.separator;
+    written.title = entry.title;
+    written.symbol = entry.symbol;
+    written.disabled = !entry.enabled;
+    return sc::describe(written);
 }
 
 }  // namespace
@@ -99,9 +83,9 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectMenu& s) co
     return compareBlock(
         line_, s.entries, item->menu,
         [](const sc::MenuEntry& want, const system::MenuEntry& entry) {
-            return entryText(want) == entryText(entry);
+            return sc::describe(want) == entryText(entry);
         },
-        [](const sc::MenuEntry& want) { return entryText(want); },
+        [](const sc::MenuEntry& want) { return sc::describe(want); },
         [](const system::MenuEntry& entry) { return entryText(entry); },
         BlockWording{"the end of the menu", "the end of the menu", "the end of the menu",
                      "the end of the menu"});
