@@ -492,11 +492,13 @@ QImage renderContent(const std::vector<ui::ResolvedView>& content, layout::Size 
     return image;
 }
 
-QImage renderWindow(const system::WindowRecord& window) {
+QImage renderWindow(const ui::WindowPresentation& window) {
     ensureToolkit();
-    const QImage content = renderContent(window.content, {window.width, window.height});
+    const double width = window.size.width;
+    const double height = window.size.height;
+    const QImage content = renderContent(window.content, {width, height});
     const double m = windowShadowMargin;
-    const QRectF frame(m, m, window.width, window.height + titleBarHeight);
+    const QRectF frame(m, m, width, height + titleBarHeight);
     QImage image = newImage(frame.width() + 2 * m, frame.height() + 2 * m);
     QPainter p(&image);
     beginPainting(p);
@@ -513,7 +515,7 @@ QImage renderWindow(const system::WindowRecord& window) {
     barFill.setColorAt(1, QColor(222, 222, 222));
     p.fillRect(bar, barFill);
     p.fillRect(QRectF(bar.x(), bar.bottom() - 0.5, bar.width(), 0.5), QColor(0, 0, 0, 40));
-    p.drawImage(QRectF(frame.x(), bar.bottom(), window.width, window.height), content);
+    p.drawImage(QRectF(frame.x(), bar.bottom(), width, height), content);
     p.restore();
     p.setPen(QPen(QColor(0, 0, 0, 60), 0.5));
     p.setBrush(Qt::NoBrush);
@@ -545,14 +547,14 @@ constexpr double menuTrailing = 24;
 constexpr double menuMinWidth = 180;
 }  // namespace
 
-QImage renderMenu(const system::StatusItem& item) {
+QImage renderMenu(const std::vector<ui::MenuItem>& menu) {
     ensureToolkit();
     const QFont font = textFont(ui::Font::textStyle(ui::TextStyle::body));
     const QFontMetricsF metrics(font, &surface());
     const double titleX = menuSymbolX + menuSymbolSize + menuTextGap;
     double width = menuMinWidth;
     double height = 2 * menuInset;
-    for (const auto& entry : item.menu) {
+    for (const auto& entry : menu) {
         height += entry.separator ? menuSeparatorHeight : menuRowHeight;
         if (!entry.separator) {
             width = std::max(
@@ -572,7 +574,7 @@ QImage renderMenu(const system::StatusItem& item) {
     p.drawRoundedRect(frame, 6, 6);
 
     double y = frame.y() + menuInset;
-    for (const auto& entry : item.menu) {
+    for (const auto& entry : menu) {
         if (entry.separator) {
             p.fillRect(
                 QRectF(frame.x() + 10, y + menuSeparatorHeight / 2 - 0.5, frame.width() - 20, 1),
@@ -596,7 +598,7 @@ QImage renderMenu(const system::StatusItem& item) {
     return image;
 }
 
-QImage renderMenuBar(const system::StatusItem& item) {
+QImage renderMenuBar(const ui::StatusItemAppearance& item) {
     ensureToolkit();
     const double width = 120;
     const double height = 24;

@@ -6,10 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Presenter.h"
 #include "platform/ui/ResolvedView.h"
 #include "platform/ui/layout/Layout.h"
-#include "system/MenuBar.h"
-#include "system/WindowServer.h"
 
 namespace skelvane::render {
 
@@ -40,11 +39,11 @@ bool knowsSymbol(std::string_view name);
 QImage renderContent(const std::vector<platform::ui::ResolvedView>& content,
                      platform::ui::layout::Size size);
 // A window with its title bar, its content and its shadow.
-QImage renderWindow(const system::WindowRecord& window);
+QImage renderWindow(const platform::ui::WindowPresentation& window);
 // The status item's pull-down menu.
-QImage renderMenu(const system::StatusItem& item);
+QImage renderMenu(const std::vector<platform::ui::MenuItem>& menu);
 // A strip of the menu bar holding the status item's icon.
-QImage renderMenuBar(const system::StatusItem& item);
+QImage renderMenuBar(const platform::ui::StatusItemAppearance& item);
 
 // Writes `image` as a PNG; error text on failure.
 std::optional<std::string> savePng(const QImage& image, const std::string& file);

@@ -111,7 +111,7 @@ void printMenu(const system::Session& session) {
         return;
     }
     std::printf("    [%s]\n", item->symbol.c_str());
-    for (const auto& entry : item->menu) {
+    for (const auto& entry : item->openMenu()) {
         if (entry.separator) {
             std::printf("    ------------------------------\n");
             continue;
@@ -125,14 +125,14 @@ void printMenu(const system::Session& session) {
     }
 }
 
-void printTexts(const std::vector<platform::ui::ResolvedView>& views) {
-    for (const auto& view : views) {
-        if (view.kind == platform::ui::ResolvedView::Kind::text) {
-            std::printf("      %s\n", view.text.c_str());
-        } else if (view.kind == platform::ui::ResolvedView::Kind::button) {
-            std::printf("      [ %s ]\n", view.title().c_str());
+void printTexts(const std::vector<system::WindowElement>& content) {
+    for (const auto& element : content) {
+        if (element.role == system::WindowElement::Role::text) {
+            std::printf("      %s\n", element.label.c_str());
+        } else if (element.role == system::WindowElement::Role::button) {
+            std::printf("      [ %s ]\n", element.label.c_str());
         } else {
-            printTexts(view.children);
+            printTexts(element.children);
         }
     }
 }

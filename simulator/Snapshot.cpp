@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/ui/Toolkit.h"
 #include "render/Render.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
@@ -16,25 +17,40 @@ std::optional<std::string> takeSnapshot(system::Session& session, const scenario
     if (auto problem = render::ensureToolkit()) {
         return problem;
     }
+    // The window server and the menu bar say what is on screen; the pixels are drawn from what
+    // Skelvane's toolkit presents there.
+    const platform::ui::Toolkit* toolkit = platform::ui::Toolkit::current();
     QImage image;
     switch (shot.target) {
         case scenario::SnapshotTarget::window: {
             const system::WindowRecord* window = session.windowServer.findByIdentifier(shot.window);
-            if (window == nullptr) {
+            const platform::ui::WindowPresentation* shown =
+                window != nullptr && toolkit != nullptr ? toolkit->presented(window->instance)
+                                                        : nullptr;
+            if (shown == nullptr) {
                 return "expected window " + shot.window + " open, got none";
             }
-            image = render::renderWindow(*window);
+            image = render::renderWindow(*shown);
             break;
         }
         case scenario::SnapshotTarget::menu:
-        case scenario::SnapshotTarget::menubar:
-            if (!session.menuBar.skelvaneItem) {
+        case scenario::SnapshotTarget::menubar: {
+            const auto& item = session.menuBar.skelvaneItem;
+            if (!item) {
                 return std::string("expected Skelvane's menu-bar item, got none");
             }
-            image = shot.target == scenario::SnapshotTarget::menu
-                        ? render::renderMenu(*session.menuBar.skelvaneItem)
-                        : render::renderMenuBar(*session.menuBar.skelvaneItem);
+            if (shot.target == scenario::SnapshotTarget::menubar) {
+                image = render::renderMenuBar({item->title, item->symbol});
+                break;
+            }
+            std::vector<platform::ui::MenuItem> menu;
+            for (auto& entry : item->openMenu()) {
+                menu.push_back({std::move(entry.identity), entry.separator, std::move(entry.title),
+                                std::move(entry.symbol), entry.enabled});
+            }
+            image = render::renderMenu(menu);
             break;
+        }
     }
     return render::savePng(image, shot.file);
 }

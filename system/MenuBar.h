@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,18 +8,39 @@ namespace skelvane::system {
 
 // One entry of a status item's pull-down menu, as displayed.
 struct MenuEntry {
+    std::string identity;  // the owning process's name for the entry
     bool separator = false;
     std::string title;
     std::optional<std::string> symbol;
     bool enabled = true;
-    std::function<void()> action;
 };
 
-// Skelvane's item in the menu bar: what it shows and the menu a click opens.
+// The process behind a status item. Its menu is built by the process as the menu opens (the
+// menu bar keeps none), and a choice goes back to it by the entry's identity.
+class StatusItemOwner {
+  public:
+    virtual std::vector<MenuEntry> menuOpens() = 0;
+    virtual void entryChosen(const std::string& identity) = 0;
+
+  protected:
+    ~StatusItemOwner() = default;
+};
+
+// Skelvane's item in the menu bar: what it shows, and who answers a click on it.
 struct StatusItem {
     std::string title;
     std::string symbol;
-    std::vector<MenuEntry> menu;
+    StatusItemOwner* owner = nullptr;
+
+    // The menu a click opens: asks the owner to build it now.
+    std::vector<MenuEntry> openMenu() const {
+        return owner != nullptr ? owner->menuOpens() : std::vector<MenuEntry>{};
+    }
+    void choose(const std::string& identity) const {
+        if (owner != nullptr) {
+            owner->entryChosen(identity);
+        }
+    }
 };
 
 struct MenuBar {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Style.h"
@@ -50,5 +51,8 @@ struct ResolvedView {
     // The text of a button's label, or of a text.
     std::string title() const;
 };
+
+// The view with `identity` in `views` or below them; null when none has it.
+const ResolvedView* findView(const std::vector<ResolvedView>& views, std::string_view identity);
 
 }  // namespace platform::ui

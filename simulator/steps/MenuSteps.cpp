@@ -35,15 +35,16 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) co
     if (!session_.skelvaneRunning() || !item) {
         return expected("a menu item " + sc::quoteAsSource(s.title), std::string(notRunning));
     }
+    const std::vector<system::MenuEntry> menu = item->openMenu();
     if (session_.trace.enabled()) {
         std::string shown;
-        for (const auto& entry : item->menu) {
+        for (const auto& entry : menu) {
             shown += (shown.empty() ? "" : " | ") + entryText(entry);
         }
         session_.note("menu", "the menu opens: " + shown);
     }
     std::string titles;
-    for (const auto& entry : item->menu) {
+    for (const auto& entry : menu) {
         if (entry.separator) {
             continue;
         }
@@ -54,9 +55,15 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) co
                 return settleHere();
             }
             session_.note("menu", "chose " + sc::quoteAsSource(s.title));
-            session_.mainThread.enqueue(WorkItem{
-                WorkKind::userAction, Owner::skelvane,
-                "menu item " + sc::quoteAsSource(s.title) + " runs its action", entry.action});
+            // The choice goes back to the menu's owner by the entry's identity.
+            session_.mainThread.enqueue(
+                WorkItem{WorkKind::userAction, Owner::skelvane,
+                         "menu item " + sc::quoteAsSource(s.title) + " runs its action",
+                         [session = &session_, identity = entry.identity] {
+                             if (const auto& shownItem = session->menuBar.skelvaneItem) {
+                                 shownItem->choose(identity);
+                             }
+                         }});
             return settleHere();
         }
         titles += (titles.empty() ? "" : ", ") + sc::quoteAsSource(entry.title);
@@ -80,8 +87,9 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectMenu& s) co
     if (!session_.skelvaneRunning() || !item) {
         return expected("a menu", std::string(notRunning));
     }
+    const std::vector<system::MenuEntry> menu = item->openMenu();
     return compareBlock(
-        line_, s.entries, item->menu,
+        line_, s.entries, menu,
         [](const sc::MenuEntry& want, const system::MenuEntry& entry) {
             return sc::describe(want) == entryText(entry);
         },

@@ -14,22 +14,24 @@ using system::WorkKind;
 
 namespace {
 
-void collectButtons(const std::vector<platform::ui::ResolvedView>& views,
-                    std::vector<const platform::ui::ResolvedView*>& out) {
-    for (const auto& view : views) {
-        if (view.kind == platform::ui::ResolvedView::Kind::button) {
-            out.push_back(&view);
+using Role = system::WindowElement::Role;
+
+void collectButtons(const std::vector<system::WindowElement>& content,
+                    std::vector<const system::WindowElement*>& out) {
+    for (const auto& element : content) {
+        if (element.role == Role::button) {
+            out.push_back(&element);
         } else {
-            collectButtons(view.children, out);
+            collectButtons(element.children, out);
         }
     }
 }
 
-bool showsText(const std::vector<platform::ui::ResolvedView>& views, const std::string& text) {
-    for (const auto& view : views) {
-        if ((view.kind == platform::ui::ResolvedView::Kind::text && view.text == text) ||
-            (view.kind == platform::ui::ResolvedView::Kind::button && view.title() == text) ||
-            showsText(view.children, text)) {
+bool showsText(const std::vector<system::WindowElement>& content, const std::string& text) {
+    for (const auto& element : content) {
+        if (((element.role == Role::text || element.role == Role::button) &&
+             element.label == text) ||
+            showsText(element.children, text)) {
             return true;
         }
     }
@@ -70,18 +72,22 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Click& s) const {
     if (record == nullptr) {
         return expected("a window " + s.window + " to click in", "no such window open");
     }
-    std::vector<const platform::ui::ResolvedView*> buttons;
+    std::vector<const system::WindowElement*> buttons;
     collectButtons(record->content, buttons);
     std::string titles;
     for (const auto* button : buttons) {
-        if (button->title() == s.title) {
+        if (button->label == s.title) {
             session_.note("windows", "click " + sc::quoteAsSource(s.title) + " in " + s.window);
+            // The click goes back to the window's owner by the button's identity.
             session_.mainThread.enqueue(WorkItem{
                 WorkKind::userAction, Owner::skelvane,
-                "button " + sc::quoteAsSource(s.title) + " runs its action", button->action});
+                "button " + sc::quoteAsSource(s.title) + " runs its action",
+                [session = &session_, instance = record->instance, identity = button->identity] {
+                    session->windowServer.click(instance, identity);
+                }});
             return settleHere();
         }
-        titles += (titles.empty() ? "" : ", ") + sc::quoteAsSource(button->title());
+        titles += (titles.empty() ? "" : ", ") + sc::quoteAsSource(button->label);
     }
     return expected("a button " + sc::quoteAsSource(s.title) + " in " + s.window,
                     titles.empty() ? std::string("no buttons") : "buttons " + titles);
@@ -93,7 +99,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Close& s) const {
         return expected("a window " + s.window + " to close", "no such window open");
     }
     session_.note("windows", "the user closes " + s.window);
-    session_.windowServer.close(record->instance);
+    session_.windowServer.closeByUser(record->instance);
     return settleHere();
 }
 

@@ -14,16 +14,9 @@ if(NOT DEFINED ROOT OR NOT IS_DIRECTORY "${ROOT}")
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-# Arrows that a change in progress still has to remove. Each entry: FILE|INCLUDED, and the change
-# that takes it away.
-set(exempt
-  # The window server stores the toolkit's resolved views until the toolkit split gives it a
-  # content type of its own.
-  "system/WindowServer.h|platform/ui/ResolvedView.h"
-  # The toolkit host presents menus and windows in the session until the toolkit split moves that
-  # behind the presenter interface into platform/ui/sim/.
-  "platform/ui/ApplicationHost.cpp|system/Session.h"
-)
+# Arrows that a change in progress still has to remove (none today). Each entry: FILE|INCLUDED,
+# with a comment naming the change that takes it away.
+set(exempt)
 
 set(app_folders app keyboard launch ui)
 

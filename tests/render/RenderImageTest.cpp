@@ -123,7 +123,8 @@ TEST(RenderedMenuBar, APendingCutShowsTheScissorsOnAFilledCircle) {
         const std::string file = ::testing::TempDir() + "menubar-" + symbol + ".png";
         EXPECT_EQ(paintInFreshProcess(
                       [symbol] {
-                          return render::renderMenuBar(system::StatusItem{"Skelvane", symbol, {}});
+                          return render::renderMenuBar(
+                              platform::ui::StatusItemAppearance{"Skelvane", symbol});
                       },
                       file),
                   "");
@@ -137,11 +138,11 @@ TEST(RenderedMenuBar, APendingCutShowsTheScissorsOnAFilledCircle) {
 }
 
 TEST(RenderedMenu, TheDisabledStatusItemIsGreyedAndSymbolsSitBesideTitles) {
-    system::StatusItem item{"Skelvane", "scissors", {}};
-    item.menu.push_back({false, "Ready to Cut", "checkmark.circle", false, {}});
-    item.menu.push_back({false, "Launch at Login", "checkmark", true, {}});
+    const std::vector<platform::ui::MenuItem> items{
+        {"ready", false, "Ready to Cut", "checkmark.circle", false},
+        {"login", false, "Launch at Login", "checkmark", true}};
     const std::string file = ::testing::TempDir() + "menu-two-items.png";
-    ASSERT_EQ(paintInFreshProcess([&item] { return render::renderMenu(item); }, file), "");
+    ASSERT_EQ(paintInFreshProcess([&items] { return render::renderMenu(items); }, file), "");
     const QImage menu = load(file);
     // The darkest pixel of each row: the enabled row's text is near black, the disabled one's
     // is grey.

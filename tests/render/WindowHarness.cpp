@@ -3,6 +3,7 @@
 #include <sstream>
 #include <variant>
 
+#include "platform/ui/Toolkit.h"
 #include "render/Render.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
@@ -48,7 +49,7 @@ void collect(const std::vector<layout::LaidOutView>& views, Frames& frames) {
 // Runs `scenario`, then `body` with the open window; the child's report, or why it failed.
 simulator::ChildResult withWindow(
     std::string_view scenario, const std::string& window,
-    const std::function<std::string(const system::WindowRecord&, std::string&)>& body) {
+    const std::function<std::string(const ui::WindowPresentation&, std::string&)>& body) {
     return simulator::runInFreshProcess([&](std::string& report) {
         auto parsed = scenario::parseScenario(scenario);
         if (const auto* error = std::get_if<scenario::ParseError>(&parsed)) {
@@ -62,7 +63,11 @@ simulator::ChildResult withWindow(
             return 1;
         }
         const system::WindowRecord* record = session.windowServer.findByIdentifier(window);
-        if (record == nullptr) {
+        const ui::Toolkit* toolkit = ui::Toolkit::current();
+        const ui::WindowPresentation* shown = record != nullptr && toolkit != nullptr
+                                                  ? toolkit->presented(record->instance)
+                                                  : nullptr;
+        if (shown == nullptr) {
             report = "no window " + window;
             return 1;
         }
@@ -70,7 +75,7 @@ simulator::ChildResult withWindow(
             report = *problem;
             return 1;
         }
-        std::string problem = body(*record, report);
+        std::string problem = body(*shown, report);
         if (!problem.empty()) {
             report = problem;
             return 1;
@@ -83,10 +88,10 @@ simulator::ChildResult withWindow(
 
 WindowFrames layOutWindow(std::string_view scenario, const std::string& window) {
     auto child =
-        withWindow(scenario, window, [](const system::WindowRecord& record, std::string& report) {
+        withWindow(scenario, window, [](const ui::WindowPresentation& shown, std::string& report) {
             render::QtTextMeasurer measurer;
-            const auto laidOut =
-                layout::layoutContent(record.content, {record.width, record.height}, measurer);
+            const auto laidOut = layout::layoutContent(
+                shown.content, {shown.size.width, shown.size.height}, measurer);
             Frames frames;
             if (!laidOut.empty()) {
                 frames.emplace("content", laidOut.front().outer);
@@ -94,7 +99,7 @@ WindowFrames layOutWindow(std::string_view scenario, const std::string& window) 
             collect(laidOut, frames);
             std::ostringstream out;
             out.precision(17);
-            out << record.width << ' ' << record.height << '\n';
+            out << shown.size.width << ' ' << shown.size.height << '\n';
             for (const auto& [name, r] : frames) {
                 out << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << ' ' << name
                     << '\n';
@@ -122,9 +127,9 @@ WindowFrames layOutWindow(std::string_view scenario, const std::string& window) 
 std::string renderWindowContent(std::string_view scenario, const std::string& window,
                                 const std::string& file) {
     auto child =
-        withWindow(scenario, window, [&file](const system::WindowRecord& record, std::string&) {
+        withWindow(scenario, window, [&file](const ui::WindowPresentation& shown, std::string&) {
             const QImage image =
-                render::renderContent(record.content, {record.width, record.height});
+                render::renderContent(shown.content, {shown.size.width, shown.size.height});
             if (auto problem = render::savePng(image, file)) {
                 return *problem;
             }
