@@ -39,6 +39,7 @@ class Interpreter::Step {
     // The application `app` names, started when it is not running; null for `none`.
     std::variant<system::SimApplication*, std::string> resolve(const scenario::AppRef& app) const;
     std::string appName(const system::SimApplication* app) const;
+    // What the user types on the keyboard.
     void hardware(const system::KeyEvent& event, const char* origin) const;
     std::optional<Failure> runaway() const;
 
@@ -57,6 +58,8 @@ class Interpreter::Step {
     std::optional<Failure> operator()(const scenario::KeyFlags& s) const;
     std::optional<Failure> operator()(const scenario::Post& s) const;
     std::optional<Failure> operator()(const scenario::SystemDisablesTap& s) const;
+    std::optional<Failure> operator()(const scenario::SystemTapTimeout& s) const;
+    std::optional<Failure> operator()(const scenario::Busy& s) const;
     std::optional<Failure> operator()(const scenario::FinderOpen& s) const;
     std::optional<Failure> operator()(const scenario::FinderSelect& s) const;
     std::optional<Failure> operator()(const scenario::Wait& s) const;

@@ -58,6 +58,16 @@ bool Applications::activate(SimApplication* application) {
         return false;
     }
     frontmost_ = application;
+    if (knowing_) {
+        const std::optional<int> pid =
+            application ? std::optional<int>(application->pid()) : std::nullopt;
+        mainThread_.enqueue(
+            WorkItem{WorkKind::notification, Owner::skelvane,
+                     "Skelvane's workspace learns that " +
+                         (application ? application->name() : std::string("no application")) +
+                         " is frontmost",
+                     [this, pid] { knownFrontmostPid_ = pid; }});
+    }
     if (application == nullptr) {
         // Nothing became active, so there is nothing to announce.
         return true;
@@ -68,6 +78,15 @@ bool Applications::activate(SimApplication* application) {
                                      observer.block});
     }
     return true;
+}
+
+void Applications::startKnownFrontmost() {
+    knowing_ = true;
+    knownFrontmostPid_ = frontmost_ ? std::optional<int>(frontmost_->pid()) : std::nullopt;
+}
+
+SimApplication* Applications::knownFrontmost() const {
+    return knowing_ && knownFrontmostPid_ ? findByPid(*knownFrontmostPid_) : nullptr;
 }
 
 void Applications::addActivationObserver(const void* observer, std::function<void()> block) {

@@ -40,6 +40,14 @@ class Applications {
     void addActivationObserver(const void* observer, std::function<void()> block);
     void removeActivationObservers() { activationObservers_.clear(); }
 
+    // The frontmost application as Skelvane's workspace object knows it. The process learns of
+    // every change on its main thread, in a piece of work queued when the change happens and
+    // ahead of the activation's notifications; until that has run it still reports the previous
+    // application. Known from the process's start, which takes what is frontmost then, to its end.
+    void startKnownFrontmost();
+    void endKnownFrontmost() { knowing_ = false; }
+    SimApplication* knownFrontmost() const;
+
   private:
     struct Observer {
         const void* observer;
@@ -51,6 +59,8 @@ class Applications {
     SimApplication* frontmost_ = nullptr;
     SimApplication* nameless_ = nullptr;
     std::vector<Observer> activationObservers_;
+    bool knowing_ = false;
+    std::optional<int> knownFrontmostPid_;
     int nextPid_ = 100;
 };
 

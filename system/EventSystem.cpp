@@ -50,9 +50,14 @@ std::optional<int> EventSystem::createTap(const TapRecord& request) {
         trace_.line(clock_.now(), "taps", "refused to create an event tap (injected fault)");
         return std::nullopt;
     }
+    if (request.location == TapLocation::hardware) {
+        trace_.line(clock_.now(), "taps",
+                    "refused an event tap at the hardware level: Skelvane does not run as root");
+        return std::nullopt;
+    }
     TapRecord tap = request;
     tap.id = nextId_++;
-    tap.enabled = false;
+    tap.enabled = true;
     tap.onRunLoop = false;
     if (tap.placement == TapPlacement::head) {
         chain_.insert(chain_.begin(), tap);
@@ -60,7 +65,11 @@ std::optional<int> EventSystem::createTap(const TapRecord& request) {
         chain_.push_back(tap);
     }
     ++tapsCreated_;
-    trace_.line(clock_.now(), "taps", "created event tap " + std::to_string(tap.id));
+    trace_.line(clock_.now(), "taps",
+                "created event tap " + std::to_string(tap.id) +
+                    (tap.options == TapOptions::listenOnly ? ", listen-only" : "") +
+                    (tap.location == TapLocation::session ? "" : ", at the annotated session") +
+                    ", enabled");
     return tap.id;
 }
 
@@ -75,15 +84,26 @@ void EventSystem::enableTap(int id, bool enable) {
     }
 }
 
-void EventSystem::attachToRunLoop(int id) {
+void EventSystem::attachToRunLoop(int id, SourceMode mode) {
     for (auto& tap : chain_) {
         if (tap.id == id) {
             tap.onRunLoop = true;
+            tap.mode = mode;
+            trace_.line(clock_.now(), "taps",
+                        "event tap " + std::to_string(id) +
+                            "'s source is on the main run loop in the " +
+                            (mode == SourceMode::commonModes ? "common modes" : "default mode"));
         }
     }
 }
 
 const TapRecord* EventSystem::tap(int id) const {
+    auto found = std::find_if(chain_.begin(), chain_.end(),
+                              [id](const TapRecord& tap) { return tap.id == id; });
+    return found == chain_.end() ? nullptr : &*found;
+}
+
+TapRecord* EventSystem::findTap(int id) {
     auto found = std::find_if(chain_.begin(), chain_.end(),
                               [id](const TapRecord& tap) { return tap.id == id; });
     return found == chain_.end() ? nullptr : &*found;
@@ -97,13 +117,27 @@ std::optional<KeyEvent> EventSystem::createKeyEvent(KeyCode keyCode, bool keyDow
     KeyEvent event;
     event.type = keyDown ? KeyEventType::keyDown : KeyEventType::keyUp;
     event.keyCode = keyCode;
+    event.flags = heldModifiers_;
     return event;
 }
 
 void EventSystem::postFromSkelvane(const KeyEvent& event, TapLocation location) {
+    if (!trust_.trusted()) {
+        trace_.line(clock_.now(), "events",
+                    "dropped " + describeEvent(event) +
+                        " posted by Skelvane: it is not trusted for Accessibility");
+        return;
+    }
     postAtHardwareLevel(event, location == TapLocation::hardware
                                    ? "posted by Skelvane:"
                                    : "posted by Skelvane at the session level:");
+}
+
+void EventSystem::typeOnKeyboard(const KeyEvent& event, std::string origin) {
+    constexpr KeyFlags modifiers = keyflags::capsLock | keyflags::shift | keyflags::control |
+                                   keyflags::option | keyflags::command | keyflags::function;
+    heldModifiers_ = event.flags & modifiers;
+    postAtHardwareLevel(event, std::move(origin));
 }
 
 void EventSystem::postAtHardwareLevel(const KeyEvent& event, std::string origin) {
@@ -112,11 +146,12 @@ void EventSystem::postAtHardwareLevel(const KeyEvent& event, std::string origin)
         label = origin + " event queued: " + describeEvent(event);
         trace_.line(clock_.now(), "events", label);
     }
-    mainThread_.enqueue(WorkItem{WorkKind::event, Owner::system, std::string(),
-                                 [this, event, origin] { deliver(event, origin); }});
+    mainThread_.enqueue(WorkItem{
+        WorkKind::event, Owner::system, std::string(),
+        [this, event, origin, queuedAt = clock_.now()] { deliver(event, origin, queuedAt); }});
 }
 
-void EventSystem::deliver(KeyEvent event, const std::string& origin) {
+void EventSystem::deliver(KeyEvent event, const std::string& origin, Nanoseconds queuedAt) {
     if (trace_.enabled()) {
         trace_.line(clock_.now(), "hardware", origin + " " + describeEvent(event));
     }
@@ -126,14 +161,33 @@ void EventSystem::deliver(KeyEvent event, const std::string& origin) {
         ids.push_back(tap.id);
     }
     for (int id : ids) {
-        const TapRecord* tap = this->tap(id);
+        TapRecord* tap = findTap(id);
         if (tap == nullptr || !tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type)) {
+            continue;
+        }
+        const bool listenOnly = tap->options == TapOptions::listenOnly;
+        // The system waits for an active tap's answer, up to the timeout; a listen-only tap is
+        // handed a copy and never waited for.
+        if (!listenOnly && clock_.now() - queuedAt >= tapTimeout_) {
+            tap->enabled = false;
+            trace_.line(clock_.now(), "taps",
+                        "event tap " + std::to_string(id) + " did not answer " +
+                            describeEvent(event) + " within the tap timeout: the system passes " +
+                            "it on and disables the tap");
+            queueNotice(id, KeyEventType::tapDisabledByTimeout);
             continue;
         }
         const KeyEvent before = event;
         // The callback may remove its own tap, and the record with it: call a copy.
         const TapCallback callback = tap->callback;
         const std::optional<KeyEvent> result = callback(event);
+        if (listenOnly) {
+            if (trace_.enabled()) {
+                trace_.line(clock_.now(), "tap " + std::to_string(id),
+                            "listened to " + describeEvent(event));
+            }
+            continue;
+        }
         const bool tagged = before.userData != 0;
         if (tagged && (!result || *result != before)) {
             taggedRewrites_.push_back(
@@ -167,15 +221,18 @@ void EventSystem::deliver(KeyEvent event, const std::string& origin) {
 }
 
 void EventSystem::disableTap(int id, KeyEventType notice) {
-    auto found = std::find_if(chain_.begin(), chain_.end(),
-                              [id](const TapRecord& tap) { return tap.id == id; });
-    if (found == chain_.end()) {
+    TapRecord* found = findTap(id);
+    if (found == nullptr) {
         return;
     }
     found->enabled = false;
     trace_.line(clock_.now(), "taps",
                 "the system disabled event tap " + std::to_string(id) + " (" +
                     describeEvent(KeyEvent{notice}) + ")");
+    queueNotice(id, notice);
+}
+
+void EventSystem::queueNotice(int id, KeyEventType notice) {
     mainThread_.enqueue(WorkItem{WorkKind::disableNotice, Owner::skelvane,
                                  "tap " + std::to_string(id) + " is told it was disabled",
                                  [this, id, notice] {

@@ -10,6 +10,7 @@
 #include "system/KeyEvent.h"
 #include "system/MainThread.h"
 #include "system/Trace.h"
+#include "system/TrustService.h"
 
 namespace skelvane::system {
 
@@ -19,6 +20,9 @@ enum class TapLocation { hardware, session, annotatedSession };
 enum class TapPlacement { head, tail };
 // A listen-only tap sees events but cannot change or swallow them.
 enum class TapOptions { filter, listenOnly };
+// The run-loop mode a tap's source was added in. The main run loop of this session always runs in
+// the default mode, which both include.
+enum class SourceMode { defaultMode, commonModes };
 
 // A tap's callback. Returns the event to pass on, changed or not, or nothing to swallow it. For a
 // disable notice the system hands it an event of that type and ignores what it returns.
@@ -33,7 +37,9 @@ struct TapRecord {
     KeyEventMask mask;
     TapCallback callback;
     bool enabled = false;
+    // Events reach the callback only once the source is on the main run loop.
     bool onRunLoop = false;
+    SourceMode mode = SourceMode::defaultMode;
 };
 
 // What a tap did to an event that carried a value in its user-data field, when it did more than
@@ -47,30 +53,45 @@ struct TaggedEventRewrite {
 
 // The hardware event stream: every event queues as one piece of main-thread work, passes the
 // enabled taps in chain order, and reaches the frontmost application unless a tap swallowed it.
+// An active tap that has not answered an event within the tap timeout (its main thread was busy)
+// is passed by: the event goes on unchanged, the tap is disabled and told so.
 class EventSystem {
   public:
+    static constexpr Nanoseconds defaultTapTimeout = nanosecondsPerSecond;
+
     EventSystem(MainThread& mainThread, Applications& applications, const Faults& faults,
-                const Trace& trace, const VirtualClock& clock)
+                const TrustService& trust, const Trace& trace, const VirtualClock& clock)
         : mainThread_(mainThread),
           applications_(applications),
           faults_(faults),
+          trust_(trust),
           trace_(trace),
           clock_(clock) {}
 
-    // Creates a tap, disabled and not yet on a run loop; nothing when the system refuses.
+    // Creates a tap, enabled but not yet on a run loop; nothing when the system refuses: on an
+    // injected fault, and for a tap at the hardware level, which only root may install.
     std::optional<int> createTap(const TapRecord& request);
     void enableTap(int id, bool enable);
-    void attachToRunLoop(int id);
+    void attachToRunLoop(int id, SourceMode mode);
 
     // Queues `event` at the hardware level, behind what is already queued. `origin` is shown in
     // the trace ("hardware", "posted").
     void postAtHardwareLevel(const KeyEvent& event, std::string origin);
+    // The same for what the user types: the modifiers it carries are the ones held from now on.
+    void typeOnKeyboard(const KeyEvent& event, std::string origin);
     // An event Skelvane posted at `location`. The session has one stream, and its only taps sit at
-    // its entry: an event posted at any location passes them, in turn behind what is queued.
+    // its entry: an event posted at any location passes them, in turn behind what is queued. The
+    // system drops the posts of a process that is not trusted for Accessibility, saying nothing.
     void postFromSkelvane(const KeyEvent& event, TapLocation location);
 
-    // A new key event for Skelvane: no flags, no user data. Nothing when event creation fails.
+    // A new key event for Skelvane, as made without an event source: it carries the modifiers
+    // held on the keyboard now and no user data. Nothing when event creation fails.
     std::optional<KeyEvent> createKeyEvent(KeyCode keyCode, bool keyDown) const;
+    KeyFlags heldModifiers() const { return heldModifiers_; }
+
+    Nanoseconds tapTimeout() const { return tapTimeout_; }
+    // Above 0.
+    void setTapTimeout(Nanoseconds timeout) { tapTimeout_ = timeout; }
 
     // The system disables the tap and queues the notice of `type` for its callback.
     void disableTap(int id, KeyEventType notice);
@@ -85,17 +106,22 @@ class EventSystem {
     void removeAllTaps() { chain_.clear(); }
 
   private:
-    void deliver(KeyEvent event, const std::string& origin);
+    void deliver(KeyEvent event, const std::string& origin, Nanoseconds queuedAt);
+    void queueNotice(int id, KeyEventType notice);
+    TapRecord* findTap(int id);
 
     MainThread& mainThread_;
     Applications& applications_;
     const Faults& faults_;
+    const TrustService& trust_;
     const Trace& trace_;
     const VirtualClock& clock_;
     std::vector<TapRecord> chain_;
     std::vector<TaggedEventRewrite> taggedRewrites_;
     int tapsCreated_ = 0;
     int nextId_ = 1;
+    KeyFlags heldModifiers_ = 0;
+    Nanoseconds tapTimeout_ = defaultTapTimeout;
 };
 
 // How traces name an event. Key names belong to whoever presents the trace, so it may install a

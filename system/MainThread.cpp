@@ -19,6 +19,18 @@ void MainThread::enqueueAt(Nanoseconds due, WorkItem item) {
     timers_.insert(position, std::move(timer));
 }
 
+void MainThread::enqueueBusy(Nanoseconds duration) {
+    enqueue(WorkItem{WorkKind::busy, Owner::system, "busy for " + formatTime(duration),
+                     [this, duration] {
+                         const Nanoseconds now = clock_.now();
+                         // Saturate, as a wait does, rather than overflow.
+                         clock_.advanceTo(duration > std::numeric_limits<Nanoseconds>::max() - now
+                                              ? std::numeric_limits<Nanoseconds>::max()
+                                              : now + duration);
+                         trace_.line(clock_.now(), "main", "no longer busy");
+                     }});
+}
+
 void MainThread::submitBlock(std::function<void()> block) {
     trace_.line(clock_.now(), "dispatch", "block queued on the main queue");
     enqueue(WorkItem{WorkKind::block, Owner::skelvane, "run main-queue block", std::move(block)});

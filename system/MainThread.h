@@ -21,7 +21,9 @@ enum class WorkKind {
     notification,
     activation,
     viewUpdate,
-    userAction
+    userAction,
+    busy,
+    systemChange
 };
 
 // Whose work it is: Skelvane's goes away with its process.
@@ -44,6 +46,9 @@ class MainThread {
 
     void enqueue(WorkItem item);
     void enqueueAt(Nanoseconds due, WorkItem item);
+    // Work that keeps Skelvane's main thread for `duration` of virtual time: what is queued behind
+    // it waits, and timers that fall due meanwhile join the queue after it, in order of due time.
+    void enqueueBusy(Nanoseconds duration);
 
     // Skelvane's main dispatch queue: blocks it submits join the queue as its own work, at once
     // or when `deadline` falls due.

@@ -52,8 +52,10 @@ void Session::launchSkelvane(SkelvaneProcess::Entry entry) {
     note("process", identifier ? "Skelvane starts as " + *identifier
                                : std::string("Skelvane starts without a bundle identifier"));
     applications.add(std::make_unique<SimApplication>(pid, std::move(identifier), "Skelvane"));
+    applications.startKnownFrontmost();
     skelvane.launch(std::move(entry));
     if (!skelvane.running()) {
+        applications.endKnownFrontmost();
         applications.remove(pid);
         note("process", "Skelvane's entry returned at once");
     }
@@ -95,6 +97,7 @@ void Session::terminateSkelvane() {
     note("process", "Skelvane terminates");
     events.removeAllTaps();
     applications.removeActivationObservers();
+    applications.endKnownFrontmost();
     menuBar.skelvaneItem.reset();
     windowServer.closeAll();
     mainThread.dropOwnedBy(Owner::skelvane);

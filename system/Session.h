@@ -48,7 +48,7 @@ class Session {
     TrustService trust{journal};
     Faults faults;
     Applications applications{mainThread};
-    EventSystem events{mainThread, applications, faults, trace, clock};
+    EventSystem events{mainThread, applications, faults, trust, trace, clock};
     Sandbox sandbox;
     Pasteboard pasteboard;
     StandardOutput standardOutput{journal};

@@ -104,6 +104,16 @@ struct SystemDisablesTap {
     bool operator==(const SystemDisablesTap&) const = default;
 };
 
+struct SystemTapTimeout {
+    Nanoseconds duration = 0;  // above 0
+    bool operator==(const SystemTapTimeout&) const = default;
+};
+
+struct Busy {
+    Nanoseconds duration = 0;
+    bool operator==(const Busy&) const = default;
+};
+
 struct FinderOpen {
     // Empty for the sandbox folder itself, written `finder open .` or `finder open ""`.
     SandboxPath path;
@@ -122,7 +132,8 @@ struct Wait {
 
 struct Statement;
 
-// Holds only Key, KeyDown, KeyUp, KeyHold, KeyFlags, Post and Activate statements.
+// Holds only Key, KeyDown, KeyUp, KeyHold, KeyFlags, Post, Activate, Busy and SystemDisablesTap
+// statements.
 struct Together {
     std::vector<Statement> statements;
     bool operator==(const Together&) const = default;
@@ -385,15 +396,17 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-using StatementBody = std::variant<
-    Trust, Frontmost, Fault, Folder, File, Launch, Activate, Key, KeyDown, KeyUp, KeyHold, KeyFlags,
-    Post, SystemDisablesTap, FinderOpen, FinderSelect, Wait, Together, Say, ExpectCutMode,
-    ExpectPermissions, ExpectTap, ExpectTapsCreated, ExpectFrontmost, ExpectDelivered, ExpectFile,
-    ExpectNoFile, ExpectStdout, ExpectNotified, ExpectPrompts, LoginItemStatus, LoginItemRegister,
-    LoginItemUnregister, ExpectLaunchAtLogin, ExpectLoginItemStatus, ExpectLoginItemCalls, Language,
-    MenuChoose, ExpectIcon, ExpectMenu, ExpectRunning, BundleKey, BundleInfoAbsent, Click, Close,
-    ExpectWindowOpen, ExpectWindowTitle, ExpectWindowSize, ExpectWindowResizable, ExpectWindowText,
-    ExpectWindowCount, ExpectOpened, Snapshot>;
+using StatementBody =
+    std::variant<Trust, Frontmost, Fault, Folder, File, Launch, Activate, Key, KeyDown, KeyUp,
+                 KeyHold, KeyFlags, Post, SystemDisablesTap, SystemTapTimeout, Busy, FinderOpen,
+                 FinderSelect, Wait, Together, Say, ExpectCutMode, ExpectPermissions, ExpectTap,
+                 ExpectTapsCreated, ExpectFrontmost, ExpectDelivered, ExpectFile, ExpectNoFile,
+                 ExpectStdout, ExpectNotified, ExpectPrompts, LoginItemStatus, LoginItemRegister,
+                 LoginItemUnregister, ExpectLaunchAtLogin, ExpectLoginItemStatus,
+                 ExpectLoginItemCalls, Language, MenuChoose, ExpectIcon, ExpectMenu, ExpectRunning,
+                 BundleKey, BundleInfoAbsent, Click, Close, ExpectWindowOpen, ExpectWindowTitle,
+                 ExpectWindowSize, ExpectWindowResizable, ExpectWindowText, ExpectWindowCount,
+                 ExpectOpened, Snapshot>;
 
 // One statement, at the 1-based line and byte column of its first word.
 struct Statement {

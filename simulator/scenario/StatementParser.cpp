@@ -18,6 +18,7 @@ using Body = std::optional<StatementBody>;
 struct Input {
     ArgumentReader& reader;
     int lineNumber = 0;
+    bool insideTogether = false;
     bool opensBlock = false;
 };
 
@@ -116,10 +117,34 @@ Body post(Input& in) {
 }
 
 Body system(Input& in) {
-    const auto disables = in.reader.choose<bool>({{"disables-tap", true}});
-    const auto reason = in.reader.choose<TapDisableReason>(
+    ArgumentReader& reader = in.reader;
+    // A setting of the session, not input that could take its turn in the queue.
+    if (in.insideTogether && reader.peek() != nullptr && reader.peek()->isWord("tap-timeout")) {
+        return reader.fail("\"system tap-timeout\" is not allowed inside \"together\"");
+    }
+    const auto timeout = reader.choose<bool>({{"disables-tap", false}, {"tap-timeout", true}});
+    if (!timeout) {
+        return std::nullopt;
+    }
+    if (*timeout) {
+        if (const Token* next = reader.peek(); next != nullptr && next->kind == Token::Kind::word) {
+            const auto parsed = parseDuration(next->text);
+            if (const auto* nanoseconds = std::get_if<Nanoseconds>(&parsed);
+                nanoseconds && *nanoseconds == 0) {
+                return reader.fail("a tap timeout must be longer than 0s");
+            }
+        }
+        const auto duration = reader.duration();
+        return duration ? Body{SystemTapTimeout{*duration}} : std::nullopt;
+    }
+    const auto reason = reader.choose<TapDisableReason>(
         {{"timeout", TapDisableReason::timeout}, {"user-input", TapDisableReason::userInput}});
-    return disables && reason ? Body{SystemDisablesTap{*reason}} : std::nullopt;
+    return reason ? Body{SystemDisablesTap{*reason}} : std::nullopt;
+}
+
+Body busy(Input& in) {
+    const auto duration = in.reader.duration();
+    return duration ? Body{Busy{*duration}} : std::nullopt;
 }
 
 Body finder(Input& in) {
@@ -520,7 +545,7 @@ struct StatementForm {
     bool setup = false;  // must come before `launch`
 };
 
-constexpr std::array<StatementForm, 22> statementForms{{
+constexpr std::array<StatementForm, 23> statementForms{{
     {"trust", trust},
     {"frontmost", frontmost, false, true},
     {"fault", fault},
@@ -530,7 +555,8 @@ constexpr std::array<StatementForm, 22> statementForms{{
     {"activate", activate, true},
     {"key", key, true},
     {"post", post, true},
-    {"system", system},
+    {"system", system, true},
+    {"busy", busy, true},
     {"finder", finder},
     {"wait", wait},
     {"together", together},
@@ -581,7 +607,7 @@ std::variant<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
     }
     ArgumentReader reader(line);
     reader.takeWord(form->keyword);
-    Input in{reader, line.number};
+    Input in{reader, line.number, context.insideTogether};
     Body body = form->parse(in);
     if (body && reader.finish()) {
         return ParsedStatement{Statement{line.number, first.column, std::move(*body)},

@@ -109,6 +109,10 @@ struct Describer {
         return std::string("system disables-tap ") +
                (s.reason == TapDisableReason::timeout ? "timeout" : "user-input");
     }
+    std::string operator()(const SystemTapTimeout& s) const {
+        return "system tap-timeout " + formatDuration(s.duration);
+    }
+    std::string operator()(const Busy& s) const { return "busy " + formatDuration(s.duration); }
     std::string operator()(const FinderOpen& s) const {
         return "finder open " + (s.path.empty() ? std::string(".") : quoteAsSource(s.path));
     }

@@ -57,7 +57,7 @@ std::string Interpreter::Step::appName(const SimApplication* app) const {
 }
 
 void Interpreter::Step::hardware(const KeyEvent& event, const char* origin) const {
-    session_.events.postAtHardwareLevel(event, origin);
+    session_.events.typeOnKeyboard(event, origin);
 }
 
 std::optional<Failure> Interpreter::Step::runaway() const {

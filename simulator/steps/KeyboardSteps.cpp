@@ -149,8 +149,10 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::KeyFlags& s) cons
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Post& s) const {
     const EventType type = s.edge == sc::KeyEdge::down ? EventType::keyDown : EventType::keyUp;
-    hardware(keyEvent(type, s.chord, s.marked ? syntheticEventMarker : 0, false),
-             "posted by another process:");
+    // Another process's event: it says nothing about the keys the user holds.
+    session_.events.postAtHardwareLevel(
+        keyEvent(type, s.chord, s.marked ? syntheticEventMarker : 0, false),
+        "posted by another process:");
     return settleHere();
 }
 
@@ -159,9 +161,29 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::SystemDisablesTap
     if (taps.empty()) {
         return expected("an event tap of Skelvane's to disable", "none");
     }
-    session_.events.disableTap(taps.front().id, s.reason == sc::TapDisableReason::timeout
-                                                    ? EventType::tapDisabledByTimeout
-                                                    : EventType::tapDisabledByUserInput);
+    const int id = taps.front().id;
+    const EventType notice = s.reason == sc::TapDisableReason::timeout
+                                 ? EventType::tapDisabledByTimeout
+                                 : EventType::tapDisabledByUserInput;
+    if (!together_) {
+        session_.events.disableTap(id, notice);
+        return settleHere();
+    }
+    auto& events = session_.events;
+    session_.mainThread.enqueue(WorkItem{WorkKind::systemChange, Owner::system,
+                                         "the system disables event tap " + std::to_string(id),
+                                         [&events, id, notice] { events.disableTap(id, notice); }});
+    return std::nullopt;
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::SystemTapTimeout& s) const {
+    session_.events.setTapTimeout(s.duration);
+    session_.note("taps", "the tap timeout is " + system::formatTime(s.duration));
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::Busy& s) const {
+    session_.mainThread.enqueueBusy(s.duration);
     return settleHere();
 }
 

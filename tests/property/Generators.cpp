@@ -98,6 +98,22 @@ rc::Gen<Step> genInput(bool launched) {
     });
 }
 
+// Busy work around the default tap timeout of 1 s, both sides of it and on it.
+rc::Gen<std::int64_t> genBusyNanoseconds() {
+    constexpr std::int64_t ms = 1'000'000;
+    return gen::weightedOneOf<std::int64_t>({
+        {3, gen::element<std::int64_t>(0, 999 * ms, 1000 * ms, 1001 * ms, 2500 * ms)},
+        {1, gen::inRange<std::int64_t>(0, 3000 * ms)},
+    });
+}
+
+Step withNanoseconds(StepKind kind, std::int64_t nanoseconds) {
+    Step step;
+    step.kind = kind;
+    step.nanoseconds = nanoseconds;
+    return step;
+}
+
 rc::Gen<Step> genSwitch(StepKind kind, std::size_t onWeight) {
     return gen::map(gen::weightedElement<bool>({{onWeight, true}, {2, false}}), [kind](bool on) {
         Step step;
@@ -121,21 +137,36 @@ rc::Gen<Step> genSetup() {
     });
 }
 
+// What may stand inside `together` besides input: busy work, and the system disabling the tap.
+rc::Gen<Step> genTogetherInput() {
+    return gen::weightedOneOf<Step>({
+        {12, genInput(true)},
+        {2, gen::map(genBusyNanoseconds(),
+                     [](std::int64_t ns) { return withNanoseconds(StepKind::busy, ns); })},
+        {1, genSwitch(StepKind::disableTap, 2)},
+    });
+}
+
 rc::Gen<Step> genAfterLaunch() {
+    constexpr std::int64_t ms = 1'000'000;
     return gen::weightedOneOf<Step>({
         {14, genInput(true)},
+        {1, gen::map(genBusyNanoseconds(),
+                     [](std::int64_t ns) { return withNanoseconds(StepKind::busy, ns); })},
+        {1, gen::map(gen::element<std::int64_t>(100 * ms, 1000 * ms, 2000 * ms),
+                     [](std::int64_t ns) { return withNanoseconds(StepKind::tapTimeout, ns); })},
         {2, genSwitch(StepKind::trust, 3)},
         {1, genSwitch(StepKind::tapFault, 1)},
         {1, genSwitch(StepKind::eventFault, 1)},
         {2, genSwitch(StepKind::disableTap, 2)},
-        {3,
-         gen::map(gen::resize(6, gen::nonEmpty(gen::container<std::vector<Step>>(genInput(true)))),
-                  [](std::vector<Step> inner) {
-                      Step step;
-                      step.kind = StepKind::together;
-                      step.inner = std::move(inner);
-                      return step;
-                  })},
+        {3, gen::map(gen::resize(
+                         6, gen::nonEmpty(gen::container<std::vector<Step>>(genTogetherInput()))),
+                     [](std::vector<Step> inner) {
+                         Step step;
+                         step.kind = StepKind::together;
+                         step.inner = std::move(inner);
+                         return step;
+                     })},
         {1, gen::map(gen::inRange<std::int64_t>(1, 2'000'000'000),
                      [](std::int64_t nanoseconds) {
                          Step step;

@@ -53,8 +53,10 @@ enum class StepKind {
     keyFlags,
     post,        // down: key-down rather than key-up; on: marked
     disableTap,  // on: by timeout rather than by user input
-    together,    // inner: key, key down/up/hold/flags, post and activate steps
+    together,    // inner: key, key down/up/hold/flags, post, activate, busy and disableTap steps
     wait,
+    busy,        // nanoseconds: how long the main thread is kept
+    tapTimeout,  // nanoseconds: the session's tap timeout, above 0
 };
 
 struct Step {

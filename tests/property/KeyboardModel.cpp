@@ -1,5 +1,6 @@
 #include "tests/property/KeyboardModel.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -84,6 +85,7 @@ bool KeyboardModel::apply(const Step& step) {
         case StepKind::launch:
             // The handler's construction asks for trust at once and publishes the answer later.
             launched_ = true;
+            knownFrontmost_ = frontmost_;
             queue_.push_back(Work::of(WorkKind::trustAnswerBlock, trusted_));
             break;
         case StepKind::key:
@@ -106,13 +108,25 @@ bool KeyboardModel::apply(const Step& step) {
             queueNotice(step.on ? EventKind::timeoutNotice : EventKind::userInputNotice);
             break;
         case StepKind::together:
+            // The system can disable only a tap that exists when the block is read.
+            for (const Step& inner : step.inner) {
+                if (inner.kind == StepKind::disableTap && tap_ == TapState::none) {
+                    return false;
+                }
+            }
             for (const Step& inner : step.inner) {
                 queueInput(inner);
             }
             break;
         case StepKind::wait:
-            // Nothing in the keyboard handling waits for the clock.
+            // Everything is settled before a wait, and nothing in the keyboard handling waits
+            // for a timer; the clock only has to stay right for later busy work.
+            advanceClock(step.nanoseconds);
             break;
+        case StepKind::tapTimeout:
+            tapTimeout_ = step.nanoseconds;
+            break;
+        case StepKind::busy:
         case StepKind::activate:
         case StepKind::keyDown:
         case StepKind::keyUp:
@@ -127,6 +141,15 @@ bool KeyboardModel::apply(const Step& step) {
 
 void KeyboardModel::queueInput(const Step& step) {
     switch (step.kind) {
+        case StepKind::busy: {
+            Work busy = Work::of(WorkKind::busy);
+            busy.nanoseconds = step.nanoseconds;
+            queue_.push_back(busy);
+            return;
+        }
+        case StepKind::disableTap:
+            queue_.push_back(Work::of(WorkKind::disableTap, step.on));
+            return;
         case StepKind::activate: {
             Work activation = Work::of(WorkKind::activation);
             activation.app = step.app;
@@ -164,7 +187,7 @@ void KeyboardModel::queueInput(const Step& step) {
 
 void KeyboardModel::queueEvent(EventKind kind, scenario::Chord chord, bool marked) {
     Work work = Work::of(WorkKind::event);
-    work.event = Event{kind, chord, marked};
+    work.event = Event{kind, chord, marked, now_};
     queue_.push_back(work);
 }
 
@@ -214,24 +237,52 @@ void KeyboardModel::run(const Work& work) {
         case WorkKind::notification:
             queue_.push_back(Work::of(WorkKind::trustAnswerBlock, trusted_));
             return;
+        case WorkKind::learnFrontmost:
+            knownFrontmost_ = work.app;
+            return;
         case WorkKind::activation:
             if (work.app == frontmost_) {
                 return;
             }
             frontmost_ = work.app;
-            // Only Skelvane observes activations, and "none" is no activation at all.
-            if (launched_ && work.app != App::none) {
-                queue_.push_back(Work::of(WorkKind::notification));
+            // Skelvane learns of the change, "none" included, on its main thread, before the
+            // notification; "none" is no activation, so nobody is notified of it.
+            if (launched_) {
+                Work learn = Work::of(WorkKind::learnFrontmost);
+                learn.app = work.app;
+                queue_.push_back(learn);
+                if (work.app != App::none) {
+                    queue_.push_back(Work::of(WorkKind::notification));
+                }
+            }
+            return;
+        case WorkKind::busy:
+            advanceClock(work.nanoseconds);
+            return;
+        case WorkKind::disableTap:
+            if (tap_ != TapState::none) {
+                tap_ = TapState::disabled;
+                queueNotice(work.value ? EventKind::timeoutNotice : EventKind::userInputNotice);
             }
             return;
     }
 }
 
 void KeyboardModel::passTap(Event event) {
-    if (tap_ == TapState::enabled && !decide(event)) {
-        return;
+    if (tap_ == TapState::enabled) {
+        // The system gives up on an active tap that kept the event for the whole timeout.
+        if (now_ - event.queuedAt >= tapTimeout_) {
+            tap_ = TapState::disabled;
+            queueNotice(EventKind::timeoutNotice);
+        } else if (!decide(event)) {
+            return;
+        }
     }
     deliver(event);
+}
+
+void KeyboardModel::advanceClock(std::int64_t nanoseconds) {
+    now_ = nanoseconds > INT64_MAX - now_ ? INT64_MAX : now_ + nanoseconds;
 }
 
 void KeyboardModel::deliver(const Event& event) {
@@ -268,7 +319,7 @@ bool KeyboardModel::decide(Event& event) {
     if (event.marked) {
         return true;
     }
-    if (frontmost_ != App::finder) {
+    if (knownFrontmost_ != App::finder) {
         if (cutMode_) {
             scheduleCutMode(false);
         }
@@ -297,7 +348,8 @@ bool KeyboardModel::decide(Event& event) {
                 return true;
             case Outcome::swallowAndCopy:
                 pasteboardChangesAtCut_ = pasteboardChanges_;
-                if (!eventCreationFails_) {
+                // The system drops what an untrusted process posts.
+                if (!eventCreationFails_ && trusted_) {
                     queueEvent(EventKind::down, scenario::Chord{keyC, command}, true);
                     queueEvent(EventKind::up, scenario::Chord{keyC, command}, true);
                 }

@@ -12,16 +12,20 @@
 namespace skelvane::property {
 
 // A reference model of Skelvane's keyboard handling in its session, written from the documented
-// rules and sharing no code with the application: the session's main-thread queue, the tap and
-// its key rules, the deferred changes of the published state, the trust checks on activation,
-// the single tap, a disable notice that re-enables the tap before it meets the rules, and the
-// pasteboard's change count, which Finder's Command+C grows and a move waits for.
+// rules and sharing no code with the application: the session's main-thread queue and clock, the
+// tap and its key rules, the deferred changes of the published state, the trust checks on
+// activation, the single tap, a disable notice that re-enables the tap before it meets the rules,
+// the pasteboard's change count, which Finder's Command+C grows and a move waits for, the
+// frontmost application as Skelvane has learned it, posts that need trust, and busy work that
+// makes an active tap time out.
 class KeyboardModel {
   public:
     // Applies `step` as a scenario statement does, settling where the statement settles. Returns
     // false, changing nothing, for a step that cannot happen now: the system disabling a tap that
     // does not exist.
     bool apply(const Step& step);
+
+    static constexpr std::int64_t defaultTapTimeout = 1'000'000'000;
 
     // What the steps applied since the previous call left behind.
     Observation observe();
@@ -32,13 +36,25 @@ class KeyboardModel {
         EventKind kind = EventKind::down;
         scenario::Chord chord;
         bool marked = false;
+        std::int64_t queuedAt = 0;
     };
-    enum class WorkKind { event, notice, cutModeBlock, trustAnswerBlock, notification, activation };
+    enum class WorkKind {
+        event,
+        notice,
+        cutModeBlock,
+        trustAnswerBlock,
+        learnFrontmost,
+        notification,
+        activation,
+        busy,
+        disableTap,
+    };
     struct Work {
         WorkKind kind = WorkKind::event;
         Event event;
         bool value = false;
         App app = App::none;
+        std::int64_t nanoseconds = 0;
 
         static Work of(WorkKind kind, bool value = false) {
             Work work;
@@ -60,6 +76,7 @@ class KeyboardModel {
     // Returns false when the event is swallowed.
     bool decide(Event& event);
     void scheduleCutMode(bool on);
+    void advanceClock(std::int64_t nanoseconds);
 
     // The session.
     bool trusted_ = false;
@@ -68,8 +85,11 @@ class KeyboardModel {
     App frontmost_ = App::finder;
     std::deque<Work> queue_;
     int pasteboardChanges_ = 0;
+    std::int64_t now_ = 0;
+    std::int64_t tapTimeout_ = defaultTapTimeout;
     // Skelvane.
     bool launched_ = false;
+    App knownFrontmost_ = App::none;
     bool hasPermissions_ = false;
     bool cutMode_ = false;
     TapState tap_ = TapState::none;

@@ -94,9 +94,20 @@ bool anyCutPending(const std::vector<Observation>& observations) {
     return false;
 }
 
+// At the top level or inside `together`.
 bool hasStep(const std::vector<Step>& steps, StepKind kind) {
     for (const Step& step : steps) {
-        if (step.kind == kind) {
+        if (step.kind == kind || hasStep(step.inner, kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool activationRacedInput(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (step.kind == StepKind::together && step.inner.size() > 1 &&
+            hasStep(step.inner, StepKind::activate)) {
             return true;
         }
     }
@@ -117,6 +128,8 @@ TEST(KeyboardProperty, RealSessionAgreesWithTheReferenceModel) {
             RC_CLASSIFY(anyCutPending(predicted.observations), "a cut was pending");
             RC_CLASSIFY(hasStep(predicted.steps, StepKind::disableTap), "the tap was disabled");
             RC_CLASSIFY(hasStep(predicted.steps, StepKind::together), "input raced queued work");
+            RC_CLASSIFY(activationRacedInput(predicted.steps), "an activation raced input");
+            RC_CLASSIFY(hasStep(predicted.steps, StepKind::busy), "the main thread was busy");
             if (auto difference = firstDifference(predicted, real)) {
                 RC_FAIL(*difference +
                         "\n\nThe sequence as a scenario, with the model's expectations:\n" +
@@ -148,6 +161,11 @@ Step key(StepKind kind, scenario::KeyCode code, scenario::ModifierFlags flags) {
 Step activate(App app) {
     Step step = make(StepKind::activate);
     step.app = app;
+    return step;
+}
+Step busy(std::int64_t nanoseconds) {
+    Step step = make(StepKind::busy);
+    step.nanoseconds = nanoseconds;
     return step;
 }
 Step together(std::vector<Step> inner) {
@@ -198,6 +216,19 @@ std::vector<KnownCase> knownCases() {
           working("on", 1, 0, " | finder [down cmd+c marked, up cmd+c marked, up cmd+x]"),
           working("on", 0, 1, "", "com.apple.TextEdit"),
           working("off", 1, 0, "", "com.apple.TextEdit")}},
+        {"busy work for the whole tap timeout lets the cut through unchanged",
+         {make(StepKind::trust, true), make(StepKind::launch),
+          together({busy(1'000'000'000), key(StepKind::key, x, modifier::cmd)})},
+         {beforeLaunch, working("off", 0, 1, ""),
+          working("off", 0, 0, " | finder [down cmd+x, up cmd+x]")}},
+        {"a paste typed with Finder's activation is judged against the application before it",
+         {make(StepKind::trust, true), make(StepKind::launch), key(StepKind::key, x, modifier::cmd),
+          activate(App::textEdit),
+          together({activate(App::finder), key(StepKind::key, v, modifier::cmd)})},
+         {beforeLaunch, working("off", 0, 1, ""),
+          working("on", 1, 0, " | finder [down cmd+c marked, up cmd+c marked, up cmd+x]"),
+          working("on", 0, 1, "", "com.apple.TextEdit"),
+          working("off", 2, 1, " | finder [down cmd+v, up cmd+v]")}},
         {"trust granted while running, tap creation refused",
          {make(StepKind::trust, false), make(StepKind::tapFault, true), make(StepKind::launch),
           make(StepKind::trust, true), activate(App::textEdit)},

@@ -74,6 +74,10 @@ sc::StatementBody toBody(const Step& step, int& line) {
         }
         case StepKind::wait:
             return sc::Wait{step.nanoseconds};
+        case StepKind::busy:
+            return sc::Busy{step.nanoseconds};
+        case StepKind::tapTimeout:
+            return sc::SystemTapTimeout{step.nanoseconds};
     }
     return sc::Wait{};
 }

@@ -75,7 +75,12 @@ TEST(ScenarioParserErrors, Statements) {
         {"fault tap-create", 1, 17, "expected \"fail\" or \"ok\", found the end of the line"},
         {"system disables-tap", 1, 20,
          "expected \"timeout\" or \"user-input\", found the end of the line"},
-        {"system crashes", 1, 8, "expected \"disables-tap\", found \"crashes\""},
+        {"system crashes", 1, 8, "expected \"disables-tap\" or \"tap-timeout\", found \"crashes\""},
+        {"system tap-timeout", 1, 19,
+         "expected a duration such as 2s or 100ms, found the end of the line"},
+        {"system tap-timeout 0ms", 1, 20, "a tap timeout must be longer than 0s"},
+        {"busy", 1, 5, "expected a duration such as 2s or 100ms, found the end of the line"},
+        {"busy -1s", 1, 6, "expected a duration such as 2s or 100ms, found \"-1s\""},
         {"post sideways a", 1, 6, "expected \"down\" or \"up\", found \"sideways\""},
         {"post down", 1, 10, "expected a chord such as cmd+c, found the end of the line"},
         {"post up a marked twice", 1, 18, "expected the end of the line, found \"twice\""},
@@ -275,7 +280,7 @@ TEST(ScenarioParserErrors, Blocks) {
     });
 }
 
-TEST(ScenarioParserErrors, OnlyKeysPostsAndActivationsGoInsideTogether) {
+TEST(ScenarioParserErrors, OnlyInputAndBusyWorkGoInsideTogether) {
     expectErrors({
         {"together\n  wait 1s\nend", 2, 3, "\"wait\" is not allowed inside \"together\""},
         {"together\n  expect cutmode on\nend", 2, 3,
@@ -285,6 +290,8 @@ TEST(ScenarioParserErrors, OnlyKeysPostsAndActivationsGoInsideTogether) {
         {"together\n  say \"x\"\nend", 2, 3, "\"say\" is not allowed inside \"together\""},
         {"together\n  trust on\nend", 2, 3, "\"trust\" is not allowed inside \"together\""},
         {"together\n  finder open .\nend", 2, 3, "\"finder\" is not allowed inside \"together\""},
+        {"together\n  system tap-timeout 1s\nend", 2, 10,
+         "\"system tap-timeout\" is not allowed inside \"together\""},
         {"together\n  jump\nend", 2, 3, "unknown statement \"jump\""},
     });
 }

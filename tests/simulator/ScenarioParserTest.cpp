@@ -88,6 +88,9 @@ TEST(ScenarioParser, KeyboardStatements) {
         {"post up a marked", Post{KeyEdge::up, {keyA, 0}, true}},
         {"system disables-tap timeout", SystemDisablesTap{TapDisableReason::timeout}},
         {"system disables-tap user-input", SystemDisablesTap{TapDisableReason::userInput}},
+        {"system tap-timeout 250ms", SystemTapTimeout{250 * ms}},
+        {"busy 1.5s", Busy{1500 * ms}},
+        {"busy 0s", Busy{0}},
         {"finder open docs", FinderOpen{"docs"}},
         {"finder open .", FinderOpen{""}},
         {"finder open \"\"", FinderOpen{""}},
@@ -217,18 +220,22 @@ TEST(ScenarioParser, TogetherHoldsItsStatementsWithTheirPositions) {
         "  key flags cmd\n"
         "  key down a\n"
         "  key up a\n"
+        "  busy 2s\n"
+        "  system disables-tap timeout\n"
         "end\n"
         "wait 1s\n");
     ASSERT_EQ(scenario.statements.size(), 3U);
     const Statement& together = scenario.statements[1];
     EXPECT_EQ(together.line, 2);
     const auto& inner = std::get<Together>(together.body).statements;
-    ASSERT_EQ(inner.size(), 7U);
+    ASSERT_EQ(inner.size(), 9U);
     EXPECT_EQ(inner[0], (Statement{3, 3, Key{{keyC, modifier::cmd}}}));
     EXPECT_EQ(inner[1], (Statement{4, 3, Activate{bundleId("com.apple.TextEdit")}}));
     EXPECT_EQ(inner[2], (Statement{6, 3, Post{KeyEdge::down, {keyV, 0}, true}}));
     EXPECT_EQ(inner[6].line, 10);
-    EXPECT_EQ(scenario.statements[2], (Statement{12, 1, Wait{1000 * ms}}));
+    EXPECT_EQ(inner[7], (Statement{11, 3, Busy{2000 * ms}}));
+    EXPECT_EQ(inner[8], (Statement{12, 3, SystemDisablesTap{TapDisableReason::timeout}}));
+    EXPECT_EQ(scenario.statements[2], (Statement{14, 1, Wait{1000 * ms}}));
 }
 
 TEST(ScenarioParser, TogetherMayQueueUpToOneSettlesWorth) {

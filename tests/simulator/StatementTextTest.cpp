@@ -31,6 +31,8 @@ key hold fn+left 3
 key flags none
 post up cmd+v marked
 system disables-tap user-input
+system tap-timeout 250ms
+busy 1.5s
 finder open .
 finder open "docs/a b"
 finder select "a" "b c"
@@ -40,6 +42,8 @@ together
     key cmd+c
     activate none
     post down a
+    busy 2s
+    system disables-tap timeout
 end
 say "done"
 expect cutmode off

@@ -13,7 +13,8 @@ Workspace& Workspace::shared() {
 }
 
 std::optional<RunningApplication> Workspace::frontmostApplication() const {
-    const auto* application = services::applications().frontmost();
+    // What this process has learned, not what the window server shows this instant.
+    const auto* application = services::applications().knownFrontmost();
     if (application == nullptr) {
         return std::nullopt;
     }

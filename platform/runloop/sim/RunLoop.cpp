@@ -18,9 +18,12 @@ RunLoop& RunLoop::main() {
     return loop;
 }
 
-void RunLoop::addSource(const RunLoopSourceRef& source, RunLoopMode) {
+void RunLoop::addSource(const RunLoopSourceRef& source, RunLoopMode mode) {
     if (source) {
-        services::events().attachToRunLoop(source->portId());
+        services::events().attachToRunLoop(source->portId(),
+                                           mode == RunLoopMode::commonModes
+                                               ? skelvane::system::SourceMode::commonModes
+                                               : skelvane::system::SourceMode::defaultMode);
     }
 }
 
