@@ -1,0 +1,141 @@
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "system/Applications.h"
+#include "system/EventSystem.h"
+#include "system/Faults.h"
+#include "system/Journal.h"
+#include "system/MainThread.h"
+#include "system/TrustService.h"
+
+namespace skelvane::system {
+namespace {
+
+constexpr Nanoseconds ms = 1'000'000;
+
+KeyEvent keyDown(KeyCode keyCode, KeyFlags flags = 0) {
+    return KeyEvent{KeyEventType::keyDown, false, keyCode, flags, 0};
+}
+
+// The stream with one receiving application in front and taps whose callbacks record what they
+// were handed and answer as told.
+class EventSystemTest : public ::testing::Test {
+  protected:
+    EventSystemTest() {
+        applications.setFrontmost(&applications.add(std::make_unique<SimApplication>(
+            applications.nextPid(), "com.example.Editor", "Editor")));
+    }
+
+    std::optional<int> tap(TapOptions options, bool swallow,
+                           TapLocation location = TapLocation::session) {
+        TapRecord request;
+        request.location = location;
+        request.options = options;
+        request.mask.add(KeyEventType::keyDown).add(KeyEventType::keyUp);
+        request.callback = [this, swallow](const KeyEvent& event) -> std::optional<KeyEvent> {
+            seen.push_back(event);
+            return swallow ? std::nullopt : std::optional(event);
+        };
+        return events.createTap(request);
+    }
+
+    const std::vector<KeyEvent>& received() { return applications.frontmost()->received(); }
+
+    VirtualClock clock;
+    Trace trace;
+    Journal journal{trace, clock};
+    MainThread mainThread{clock, trace};
+    TrustService trust{journal};
+    Faults faults;
+    Applications applications{mainThread};
+    EventSystem events{mainThread, applications, faults, trust, trace, clock};
+    std::vector<KeyEvent> seen;
+};
+
+TEST_F(EventSystemTest, TapsAreEnabledWhenMadeAndServedOnlyFromTheMainRunLoop) {
+    EXPECT_EQ(tap(TapOptions::filter, true, TapLocation::hardware), std::nullopt);
+    EXPECT_EQ(events.tapsCreated(), 0);
+
+    const auto id = tap(TapOptions::filter, true);
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(events.tap(*id)->enabled);
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(received().size(), 1u);
+
+    events.attachToRunLoop(*id, SourceMode::commonModes);
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(received().size(), 1u);  // swallowed
+}
+
+TEST_F(EventSystemTest, AListenOnlyTapCannotSwallowOrChange) {
+    const auto id = tap(TapOptions::listenOnly, true);
+    ASSERT_TRUE(id);
+    events.attachToRunLoop(*id, SourceMode::defaultMode);
+    events.postAtHardwareLevel(keyDown(7, keyflags::command), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(received(), (std::vector<KeyEvent>{keyDown(7, keyflags::command)}));
+}
+
+TEST_F(EventSystemTest, NewEventsCarryTheModifiersLastTypedNotThosePosted) {
+    EXPECT_EQ(events.createKeyEvent(8, true)->flags, 0u);
+    // Bits that are no modifier (here the key pad's) are not held.
+    events.typeOnKeyboard(keyDown(7, keyflags::command | keyflags::option | 0x200000), "test");
+    events.postAtHardwareLevel(keyDown(7, keyflags::shift), "test");
+    EXPECT_EQ(events.createKeyEvent(8, true)->flags, keyflags::command | keyflags::option);
+    events.typeOnKeyboard(KeyEvent{KeyEventType::flagsChanged, false, 0, 0, 0}, "test");
+    EXPECT_EQ(events.createKeyEvent(8, false)->flags, 0u);
+    ASSERT_TRUE(mainThread.settle());
+}
+
+TEST_F(EventSystemTest, WhatAnUntrustedProcessPostsIsDropped) {
+    events.postFromSkelvane(keyDown(8), TapLocation::hardware);
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_TRUE(received().empty());
+    trust.setTrusted(true);
+    events.postFromSkelvane(keyDown(8), TapLocation::hardware);
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(received().size(), 1u);
+}
+
+TEST_F(EventSystemTest, AnActiveTapKeptWaitingForTheTimeoutIsPassedByAndDisabled) {
+    const struct {
+        Nanoseconds busy;
+        TapOptions options;
+        bool answered;
+    } cases[] = {
+        {999 * ms, TapOptions::filter, true},
+        {1000 * ms, TapOptions::filter, false},
+        {5000 * ms, TapOptions::listenOnly, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.busy);
+        events.removeAllTaps();
+        seen.clear();
+        applications.frontmost()->takeUnchecked();
+        const auto id = tap(c.options, true);
+        ASSERT_TRUE(id);
+        events.attachToRunLoop(*id, SourceMode::commonModes);
+        mainThread.enqueueBusy(c.busy);
+        events.postAtHardwareLevel(keyDown(7), "test");
+        ASSERT_TRUE(mainThread.settle());
+        EXPECT_EQ(events.tap(*id)->enabled, c.answered);
+        if (c.answered) {
+            EXPECT_EQ(seen, (std::vector<KeyEvent>{keyDown(7)}));
+        } else {
+            // Passed on unchanged, and the callback is told afterwards.
+            EXPECT_EQ(received(), (std::vector<KeyEvent>{keyDown(7)}));
+            EXPECT_EQ(seen, (std::vector<KeyEvent>{KeyEvent{KeyEventType::tapDisabledByTimeout}}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skelvane::system
