@@ -1,39 +1,50 @@
 #include "simulator/EventText.h"
 
+#include <optional>
+
 #include "keyboard/GlobalKeyboardHandler.h"
+#include "simulator/scenario/StatementText.h"
 
 namespace skelvane::simulator {
 
 namespace sc = scenario;
 using EventType = system::KeyEventType;
 
-std::string deliveredText(EventType type, sc::Chord chord, bool marked) {
-    std::string text;
-    if (type == EventType::flagsChanged) {
-        return "flags " + sc::formatModifiers(chord.flags);
+namespace {
+
+std::optional<sc::DeliveredKind> writtenKind(EventType type) {
+    switch (type) {
+        case EventType::keyDown:
+            return sc::DeliveredKind::down;
+        case EventType::keyUp:
+            return sc::DeliveredKind::up;
+        case EventType::flagsChanged:
+            return sc::DeliveredKind::flags;
+        default:
+            return std::nullopt;
     }
-    text = (type == EventType::keyDown ? "down " : type == EventType::keyUp ? "up " : "event ");
-    text += sc::formatChord(chord);
-    if (marked) {
-        text += " marked";
-    }
-    return text;
 }
+
+}  // namespace
 
 std::string describeReceived(const system::KeyEvent& event) {
     const bool marked = event.userData == syntheticEventMarker;
-    std::string text = deliveredText(event.type, sc::Chord{event.keyCode, event.flags}, marked);
+    const sc::Chord chord{event.keyCode, event.flags};
+    std::string text;
+    if (const auto kind = writtenKind(event.type)) {
+        sc::DeliveredEvent written;
+        written.kind = *kind;
+        written.chord = chord;
+        written.marked = marked;
+        text = sc::describe(written);
+    } else {
+        // No scenario line names it; it still reads like one.
+        text = "event " + sc::formatChord(chord) + (marked ? " marked" : "");
+    }
     if (!marked && event.userData != 0) {
         text += " (user data " + std::to_string(event.userData) + ")";
     }
     return text;
-}
-
-std::string describeExpected(const sc::DeliveredEvent& event) {
-    const EventType type = event.kind == sc::DeliveredKind::down ? EventType::keyDown
-                           : event.kind == sc::DeliveredKind::up ? EventType::keyUp
-                                                                 : EventType::flagsChanged;
-    return deliveredText(type, event.chord, event.marked);
 }
 
 bool matches(const sc::DeliveredEvent& expected, const system::KeyEvent& got) {

@@ -7,10 +7,9 @@
 
 namespace skelvane::simulator {
 
-// Key events as scenarios write them: "down cmd+c marked", "up x", "flags shift".
-std::string deliveredText(system::KeyEventType type, scenario::Chord chord, bool marked);
+// A received key event as an `expect delivered` line writes it ("down cmd+c marked", "up x",
+// "flags shift"), with any user data other than Skelvane's marker shown after it.
 std::string describeReceived(const system::KeyEvent& event);
-std::string describeExpected(const scenario::DeliveredEvent& event);
 
 // Whether an application received exactly the event a scenario line names: type, key, flags,
 // and the marker or no user data at all.

@@ -7,6 +7,7 @@
 
 #include "simulator/Interpreter.h"
 #include "simulator/scenario/Scenario.h"
+#include "simulator/scenario/Words.h"
 #include "system/KeyEvent.h"
 #include "system/Session.h"
 
@@ -14,10 +15,6 @@ namespace skelvane::simulator {
 
 // What an expectation about Skelvane's own state got while Skelvane is not running.
 inline constexpr std::string_view notRunning = "no answer: Skelvane is not running";
-
-inline std::string onOff(bool on) {
-    return on ? "on" : "off";
-}
 
 // Carries out one statement; `inTogether` queues input without settling in between. The
 // statements of each capability are carried out in a file of their own under steps/.

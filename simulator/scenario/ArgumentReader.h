@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "simulator/scenario/ParseError.h"
 #include "simulator/scenario/Scenario.h"
 #include "simulator/scenario/Token.h"
+#include "simulator/scenario/Words.h"
 
 namespace skelvane::scenario {
 
@@ -40,8 +42,16 @@ class ArgumentReader {
     // A word that is one of `choices`, mapped to its value. The error lists the choices, unless
     // `expected` says what else was acceptable.
     template <typename T>
-    std::optional<T> choose(std::initializer_list<std::pair<std::string_view, T>> choices,
-                            std::string_view expected = {});
+    std::optional<T> choose(std::span<const Word<T>> choices, std::string_view expected = {});
+    template <typename T, std::size_t N>
+    std::optional<T> choose(const Words<T, N>& choices, std::string_view expected = {}) {
+        return choose(std::span<const Word<T>>(choices), expected);
+    }
+    template <typename T>
+    std::optional<T> choose(std::initializer_list<Word<T>> choices,
+                            std::string_view expected = {}) {
+        return choose(std::span<const Word<T>>(choices.begin(), choices.size()), expected);
+    }
 
     std::optional<Chord> chord();
     std::optional<ModifierFlags> modifiers();
@@ -88,16 +98,16 @@ class ArgumentReader {
 };
 
 template <typename T>
-std::optional<T> ArgumentReader::choose(
-    std::initializer_list<std::pair<std::string_view, T>> choices, std::string_view expected) {
+std::optional<T> ArgumentReader::choose(std::span<const Word<T>> choices,
+                                        std::string_view expected) {
     if (error_) {
         return std::nullopt;
     }
     if (const Token* token = peek(); token != nullptr && token->kind == Token::Kind::word) {
-        for (const auto& [name, value] : choices) {
-            if (token->text == name) {
+        for (const Word<T>& choice : choices) {
+            if (token->text == choice.text) {
                 ++next_;
-                return value;
+                return choice.value;
             }
         }
     }
@@ -111,7 +121,7 @@ std::optional<T> ArgumentReader::choose(
             list += index + 1 == choices.size() ? " or " : ", ";
         }
         list += '"';
-        list += choice.first;
+        list += choice.text;
         list += '"';
         ++index;
     }

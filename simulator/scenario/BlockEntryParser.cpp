@@ -25,9 +25,7 @@ std::variant<DeliveredEvent, ParseError> parseDeliveredEntry(const TokenLine& li
     DeliveredEvent event;
     event.line = line.number;
     event.column = first.column;
-    const auto kind = reader.choose<DeliveredKind>(
-        {{"down", DeliveredKind::down}, {"up", DeliveredKind::up}, {"flags", DeliveredKind::flags}},
-        "\"down\", \"up\", \"flags\" or \"end\"");
+    const auto kind = reader.choose(deliveredKindWords, "\"down\", \"up\", \"flags\" or \"end\"");
     std::optional<DeliveredEvent> entry;
     if (kind) {
         event.kind = *kind;

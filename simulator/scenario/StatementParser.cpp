@@ -27,18 +27,15 @@ using Parser = Body (*)(Input&);
 constexpr std::string_view aString = "a string";
 
 std::optional<bool> onOff(ArgumentReader& reader) {
-    return reader.choose<bool>({{"on", true}, {"off", false}});
+    return reader.choose(onOffWords);
 }
 
 std::optional<bool> yesNo(ArgumentReader& reader) {
-    return reader.choose<bool>({{"yes", true}, {"no", false}});
+    return reader.choose(yesNoWords);
 }
 
 std::optional<LoginStatus> loginStatus(ArgumentReader& reader) {
-    return reader.choose<LoginStatus>({{"not-registered", LoginStatus::notRegistered},
-                                       {"enabled", LoginStatus::enabled},
-                                       {"requires-approval", LoginStatus::requiresApproval},
-                                       {"not-found", LoginStatus::notFound}});
+    return reader.choose(loginStatusWords);
 }
 
 // ---- keyboard ----
@@ -54,9 +51,8 @@ Body frontmost(Input& in) {
 }
 
 Body fault(Input& in) {
-    const auto kind = in.reader.choose<FaultKind>(
-        {{"tap-create", FaultKind::tapCreate}, {"event-create", FaultKind::eventCreate}});
-    const auto fail = in.reader.choose<bool>({{"fail", true}, {"ok", false}});
+    const auto kind = in.reader.choose(faultKindWords);
+    const auto fail = in.reader.choose(faultWords);
     return fail ? Body{Fault{*kind, *fail}} : std::nullopt;
 }
 
@@ -107,7 +103,7 @@ Body key(Input& in) {
 }
 
 Body post(Input& in) {
-    const auto edge = in.reader.choose<KeyEdge>({{"down", KeyEdge::down}, {"up", KeyEdge::up}});
+    const auto edge = in.reader.choose(keyEdgeWords);
     const auto chord = in.reader.chord();
     if (!chord) {
         return std::nullopt;
@@ -137,8 +133,7 @@ Body system(Input& in) {
         const auto duration = reader.duration();
         return duration ? Body{SystemTapTimeout{*duration}} : std::nullopt;
     }
-    const auto reason = reader.choose<TapDisableReason>(
-        {{"timeout", TapDisableReason::timeout}, {"user-input", TapDisableReason::userInput}});
+    const auto reason = reader.choose(tapDisableReasonWords);
     return reason ? Body{SystemDisablesTap{*reason}} : std::nullopt;
 }
 
@@ -198,12 +193,8 @@ Body loginItem(Input& in) {
         const auto status = loginStatus(reader);
         return status ? Body{LoginItemStatus{*status}} : std::nullopt;
     }
-    const auto outcome =
-        *verb == Verb::registerItem
-            ? reader.choose<LoginOutcome>({{"ok", LoginOutcome::ok},
-                                           {"approval", LoginOutcome::approval},
-                                           {"fail", LoginOutcome::fail}})
-            : reader.choose<LoginOutcome>({{"ok", LoginOutcome::ok}, {"fail", LoginOutcome::fail}});
+    const auto outcome = *verb == Verb::registerItem ? reader.choose(registerOutcomeWords)
+                                                     : reader.choose(unregisterOutcomeWords);
     if (!outcome) {
         return std::nullopt;
     }
@@ -258,9 +249,7 @@ Body bundle(Input& in) {
         entry.string = *reader.string(aString);
         return entry;
     }
-    const auto kind = reader.choose<BundleValueKind>(
-        {{"number", BundleValueKind::number}, {"absent", BundleValueKind::absent}},
-        "a string, \"number\" or \"absent\"");
+    const auto kind = reader.choose(bundleValueWords, "a string, \"number\" or \"absent\"");
     if (!kind) {
         return std::nullopt;
     }
@@ -292,10 +281,14 @@ Body close(Input& in) {
 Body snapshot(Input& in) {
     ArgumentReader& reader = in.reader;
     Snapshot shot;
-    if (reader.takeWord("menu")) {
-        shot.target = SnapshotTarget::menu;
-    } else if (reader.takeWord("menubar")) {
-        shot.target = SnapshotTarget::menubar;
+    const Word<SnapshotTarget>* named = nullptr;
+    for (const auto& word : snapshotTargetWords) {
+        if (named == nullptr && reader.takeWord(word.text)) {
+            named = &word;
+        }
+    }
+    if (named != nullptr) {
+        shot.target = named->value;
     } else {
         auto window = reader.window();
         if (!window) {
@@ -366,13 +359,13 @@ Body expectWindow(Input& in) {
     ArgumentReader& reader = in.reader;
     auto window = reader.window();
     enum class Check { open, closed, title, size, resizable, shows, lacks };
-    const auto check = reader.choose<Check>({{"open", Check::open},
-                                             {"closed", Check::closed},
+    const auto check = reader.choose<Check>({{wordFor(windowStateWords, true), Check::open},
+                                             {wordFor(windowStateWords, false), Check::closed},
                                              {"title", Check::title},
                                              {"size", Check::size},
                                              {"resizable", Check::resizable},
-                                             {"shows", Check::shows},
-                                             {"lacks", Check::lacks}});
+                                             {wordFor(windowTextWords, true), Check::shows},
+                                             {wordFor(windowTextWords, false), Check::lacks}});
     if (!check) {
         return std::nullopt;
     }
@@ -422,8 +415,7 @@ Body expectLoginItem(Input& in) {
         const auto status = loginStatus(reader);
         return status ? Body{ExpectLoginItemStatus{*status}} : std::nullopt;
     }
-    const auto call = reader.choose<LoginCall>(
-        {{"register", LoginCall::registerItem}, {"unregister", LoginCall::unregisterItem}});
+    const auto call = reader.choose(loginCallWords);
     const auto count = reader.count();
     return count ? Body{ExpectLoginItemCalls{*call, *count}} : std::nullopt;
 }
@@ -434,14 +426,12 @@ Body expectCutMode(Input& in) {
 }
 
 Body expectPermissions(Input& in) {
-    const auto granted = in.reader.choose<bool>({{"granted", true}, {"missing", false}});
+    const auto granted = in.reader.choose(permissionWords);
     return granted ? Body{ExpectPermissions{*granted}} : std::nullopt;
 }
 
 Body expectTap(Input& in) {
-    const auto state = in.reader.choose<TapState>({{"none", TapState::none},
-                                                   {"enabled", TapState::enabled},
-                                                   {"disabled", TapState::disabled}});
+    const auto state = in.reader.choose(tapStateWords);
     return state ? Body{ExpectTap{*state}} : std::nullopt;
 }
 
@@ -468,10 +458,7 @@ Body expectNoFile(Input& in) {
 }
 
 Body expectNotified(Input& in) {
-    const auto property =
-        in.reader.choose<NotifiedProperty>({{"hasPermissions", NotifiedProperty::hasPermissions},
-                                            {"isCutModeActive", NotifiedProperty::isCutModeActive},
-                                            {"isEnabled", NotifiedProperty::isEnabled}});
+    const auto property = in.reader.choose(notifiedPropertyWords);
     const auto count = in.reader.count();
     return count ? Body{ExpectNotified{*property, *count}} : std::nullopt;
 }

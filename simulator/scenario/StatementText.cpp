@@ -1,66 +1,15 @@
 #include "simulator/scenario/StatementText.h"
 
 #include "simulator/scenario/Quote.h"
+#include "simulator/scenario/Words.h"
 
 namespace skelvane::scenario {
 
 namespace {
 
-std::string onOff(bool on) {
-    return on ? "on" : "off";
-}
-std::string yesNo(bool yes) {
-    return yes ? "yes" : "no";
-}
-
-std::string loginStatus(LoginStatus status) {
-    switch (status) {
-        case LoginStatus::notRegistered:
-            return "not-registered";
-        case LoginStatus::enabled:
-            return "enabled";
-        case LoginStatus::requiresApproval:
-            return "requires-approval";
-        case LoginStatus::notFound:
-            return "not-found";
-    }
-    return "not-registered";
-}
-
 std::string loginOutcome(LoginOutcome outcome, const std::string& description) {
-    switch (outcome) {
-        case LoginOutcome::ok:
-            return "ok";
-        case LoginOutcome::approval:
-            return "approval";
-        case LoginOutcome::fail:
-            return "fail " + quoteAsSource(description);
-    }
-    return "ok";
-}
-
-std::string notifiedProperty(NotifiedProperty property) {
-    switch (property) {
-        case NotifiedProperty::hasPermissions:
-            return "hasPermissions";
-        case NotifiedProperty::isCutModeActive:
-            return "isCutModeActive";
-        case NotifiedProperty::isEnabled:
-            return "isEnabled";
-    }
-    return "hasPermissions";
-}
-
-std::string tapState(TapState state) {
-    switch (state) {
-        case TapState::none:
-            return "none";
-        case TapState::enabled:
-            return "enabled";
-        case TapState::disabled:
-            return "disabled";
-    }
-    return "none";
+    const std::string text = word(registerOutcomeWords, outcome);
+    return outcome == LoginOutcome::fail ? text + " " + quoteAsSource(description) : text;
 }
 
 // A block: its opening line, its lines indented, then `end`.
@@ -79,12 +28,10 @@ std::string text(const TextLine& line) {
 }
 
 struct Describer {
-    std::string operator()(const Trust& s) const { return "trust " + onOff(s.on); }
+    std::string operator()(const Trust& s) const { return "trust " + word(onOffWords, s.on); }
     std::string operator()(const Frontmost& s) const { return "frontmost " + s.app.text; }
     std::string operator()(const Fault& s) const {
-        return std::string("fault ") +
-               (s.kind == FaultKind::tapCreate ? "tap-create " : "event-create ") +
-               (s.fail ? "fail" : "ok");
+        return "fault " + word(faultKindWords, s.kind) + " " + word(faultWords, s.fail);
     }
     std::string operator()(const Folder& s) const { return "folder " + quoteAsSource(s.path); }
     std::string operator()(const File& s) const {
@@ -102,12 +49,11 @@ struct Describer {
         return "key flags " + formatModifiers(s.flags);
     }
     std::string operator()(const Post& s) const {
-        return std::string("post ") + (s.edge == KeyEdge::down ? "down " : "up ") +
-               formatChord(s.chord) + (s.marked ? " marked" : "");
+        return "post " + word(keyEdgeWords, s.edge) + " " + formatChord(s.chord) +
+               (s.marked ? " marked" : "");
     }
     std::string operator()(const SystemDisablesTap& s) const {
-        return std::string("system disables-tap ") +
-               (s.reason == TapDisableReason::timeout ? "timeout" : "user-input");
+        return "system disables-tap " + word(tapDisableReasonWords, s.reason);
     }
     std::string operator()(const SystemTapTimeout& s) const {
         return "system tap-timeout " + formatDuration(s.duration);
@@ -131,11 +77,15 @@ struct Describer {
     }
     std::string operator()(const Say& s) const { return "say " + quoteAsSource(s.text); }
 
-    std::string operator()(const ExpectCutMode& s) const { return "expect cutmode " + onOff(s.on); }
-    std::string operator()(const ExpectPermissions& s) const {
-        return std::string("expect permissions ") + (s.granted ? "granted" : "missing");
+    std::string operator()(const ExpectCutMode& s) const {
+        return "expect cutmode " + word(onOffWords, s.on);
     }
-    std::string operator()(const ExpectTap& s) const { return "expect tap " + tapState(s.state); }
+    std::string operator()(const ExpectPermissions& s) const {
+        return "expect permissions " + word(permissionWords, s.granted);
+    }
+    std::string operator()(const ExpectTap& s) const {
+        return "expect tap " + word(tapStateWords, s.state);
+    }
     std::string operator()(const ExpectTapsCreated& s) const {
         return "expect taps-created " + std::to_string(s.count);
     }
@@ -162,14 +112,15 @@ struct Describer {
         return block("expect stdout", s.lines, text);
     }
     std::string operator()(const ExpectNotified& s) const {
-        return "expect notified " + notifiedProperty(s.property) + " " + std::to_string(s.count);
+        return "expect notified " + word(notifiedPropertyWords, s.property) + " " +
+               std::to_string(s.count);
     }
     std::string operator()(const ExpectPrompts& s) const {
         return "expect prompts " + std::to_string(s.count);
     }
 
     std::string operator()(const LoginItemStatus& s) const {
-        return "loginitem status " + loginStatus(s.status);
+        return "loginitem status " + word(loginStatusWords, s.status);
     }
     std::string operator()(const LoginItemRegister& s) const {
         return "loginitem register " + loginOutcome(s.outcome, s.description);
@@ -178,14 +129,13 @@ struct Describer {
         return "loginitem unregister " + loginOutcome(s.outcome, s.description);
     }
     std::string operator()(const ExpectLaunchAtLogin& s) const {
-        return "expect launch-at-login " + onOff(s.on);
+        return "expect launch-at-login " + word(onOffWords, s.on);
     }
     std::string operator()(const ExpectLoginItemStatus& s) const {
-        return "expect loginitem status " + loginStatus(s.status);
+        return "expect loginitem status " + word(loginStatusWords, s.status);
     }
     std::string operator()(const ExpectLoginItemCalls& s) const {
-        return std::string("expect loginitem calls ") +
-               (s.call == LoginCall::registerItem ? "register " : "unregister ") +
+        return "expect loginitem calls " + word(loginCallWords, s.call) + " " +
                std::to_string(s.count);
     }
 
@@ -201,7 +151,7 @@ struct Describer {
                      [](const MenuEntry& entry) { return describe(entry); });
     }
     std::string operator()(const ExpectRunning& s) const {
-        return "expect running " + yesNo(s.running);
+        return "expect running " + word(yesNoWords, s.running);
     }
 
     std::string operator()(const BundleKey& s) const {
@@ -210,11 +160,11 @@ struct Describer {
             case BundleValueKind::string:
                 return out + quoteAsSource(s.string);
             case BundleValueKind::number:
-                return out + "number " + std::to_string(s.number);
+                return out + word(bundleValueWords, s.kind) + " " + std::to_string(s.number);
             case BundleValueKind::absent:
-                return out + "absent";
+                break;
         }
-        return out + "absent";
+        return out + word(bundleValueWords, s.kind);
     }
     std::string operator()(const BundleInfoAbsent&) const { return "bundle info absent"; }
     std::string operator()(const Click& s) const {
@@ -222,7 +172,7 @@ struct Describer {
     }
     std::string operator()(const Close& s) const { return "close " + s.window; }
     std::string operator()(const ExpectWindowOpen& s) const {
-        return "expect window " + s.window + (s.open ? " open" : " closed");
+        return "expect window " + s.window + " " + word(windowStateWords, s.open);
     }
     std::string operator()(const ExpectWindowTitle& s) const {
         return "expect window " + s.window + " title " + quoteAsSource(s.title);
@@ -232,10 +182,10 @@ struct Describer {
                std::to_string(s.height);
     }
     std::string operator()(const ExpectWindowResizable& s) const {
-        return "expect window " + s.window + " resizable " + yesNo(s.resizable);
+        return "expect window " + s.window + " resizable " + word(yesNoWords, s.resizable);
     }
     std::string operator()(const ExpectWindowText& s) const {
-        return "expect window " + s.window + (s.shown ? " shows " : " lacks ") +
+        return "expect window " + s.window + " " + word(windowTextWords, s.shown) + " " +
                quoteAsSource(s.text);
     }
     std::string operator()(const ExpectWindowCount& s) const {
@@ -252,18 +202,8 @@ struct Describer {
     }
 
     std::string operator()(const Snapshot& s) const {
-        std::string target;
-        switch (s.target) {
-            case SnapshotTarget::window:
-                target = s.window;
-                break;
-            case SnapshotTarget::menu:
-                target = "menu";
-                break;
-            case SnapshotTarget::menubar:
-                target = "menubar";
-                break;
-        }
+        const std::string target =
+            s.target == SnapshotTarget::window ? s.window : word(snapshotTargetWords, s.target);
         return "snapshot " + target + " " + quoteAsSource(s.file);
     }
 };
@@ -279,15 +219,11 @@ std::string describe(const Statement& statement) {
 }
 
 std::string describe(const DeliveredEvent& event) {
-    switch (event.kind) {
-        case DeliveredKind::down:
-            return "down " + formatChord(event.chord) + (event.marked ? " marked" : "");
-        case DeliveredKind::up:
-            return "up " + formatChord(event.chord) + (event.marked ? " marked" : "");
-        case DeliveredKind::flags:
-            return "flags " + formatModifiers(event.chord.flags);
+    const std::string kind = word(deliveredKindWords, event.kind);
+    if (event.kind == DeliveredKind::flags) {
+        return kind + " " + formatModifiers(event.chord.flags);
     }
-    return "flags " + formatModifiers(event.chord.flags);
+    return kind + " " + formatChord(event.chord) + (event.marked ? " marked" : "");
 }
 
 std::string describe(const MenuEntry& entry) {

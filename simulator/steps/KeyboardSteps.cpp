@@ -6,6 +6,7 @@
 #include "simulator/EventText.h"
 #include "simulator/Step.h"
 #include "simulator/scenario/Quote.h"
+#include "simulator/scenario/StatementText.h"
 
 namespace skelvane::simulator {
 
@@ -18,30 +19,6 @@ using system::WorkItem;
 using system::WorkKind;
 
 namespace {
-
-const char* tapStateText(sc::TapState state) {
-    switch (state) {
-        case sc::TapState::none:
-            return "none";
-        case sc::TapState::enabled:
-            return "enabled";
-        case sc::TapState::disabled:
-            return "disabled";
-    }
-    return "none";
-}
-
-const char* propertyName(sc::NotifiedProperty property) {
-    switch (property) {
-        case sc::NotifiedProperty::hasPermissions:
-            return "hasPermissions";
-        case sc::NotifiedProperty::isCutModeActive:
-            return "isCutModeActive";
-        case sc::NotifiedProperty::isEnabled:
-            return "isEnabled";
-    }
-    return "";
-}
 
 KeyEvent keyEvent(EventType type, sc::Chord chord, std::int64_t userData, bool autorepeat) {
     return KeyEvent{type, autorepeat, chord.keyCode, chord.flags, userData};
@@ -224,17 +201,17 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Say& s) const {
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectCutMode& s) const {
-    const std::string want = "cutmode " + onOff(s.on);
+    const std::string want = "cutmode " + sc::word(sc::onOffWords, s.on);
     if (!session_.skelvaneRunning()) {
         return expected(want, std::string(notRunning));
     }
     const bool got = GlobalKeyboardHandler::shared().isCutModeActive;
-    return got == s.on ? std::nullopt : expected(want, "cutmode " + onOff(got));
+    return got == s.on ? std::nullopt : expected(want, "cutmode " + sc::word(sc::onOffWords, got));
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectPermissions& s) const {
     auto text = [](bool granted) {
-        return std::string("permissions ") + (granted ? "granted" : "missing");
+        return "permissions " + sc::word(sc::permissionWords, granted);
     };
     if (!session_.skelvaneRunning()) {
         return expected(text(s.granted), std::string(notRunning));
@@ -244,7 +221,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectPermissions
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectTap& s) const {
-    const std::string want = std::string("tap ") + tapStateText(s.state);
+    const std::string want = "tap " + sc::word(sc::tapStateWords, s.state);
     if (!session_.skelvaneRunning()) {
         return expected(want, std::string(notRunning));
     }
@@ -252,7 +229,8 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectTap& s) con
     const sc::TapState got = taps.empty()           ? sc::TapState::none
                              : taps.front().enabled ? sc::TapState::enabled
                                                     : sc::TapState::disabled;
-    return got == s.state ? std::nullopt : expected(want, std::string("tap ") + tapStateText(got));
+    return got == s.state ? std::nullopt
+                          : expected(want, "tap " + sc::word(sc::tapStateWords, got));
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectTapsCreated& s) const {
@@ -285,7 +263,8 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectDelivered& 
     }
     const auto got = std::get<SimApplication*>(target)->takeUnchecked();
     return compareBlock(
-        line_, s.events, got, matches, describeExpected, describeReceived,
+        line_, s.events, got, matches,
+        [](const sc::DeliveredEvent& want) { return sc::describe(want); }, describeReceived,
         BlockWording{"nothing", "nothing more", "nothing delivered to " + s.app.text,
                      "nothing more delivered to " + s.app.text});
 }
@@ -315,10 +294,10 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectStdout& s) 
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectNotified& s) const {
-    const int got = session_.announcements.take(propertyName(s.property));
+    const std::string property = sc::word(sc::notifiedPropertyWords, s.property);
+    const int got = session_.announcements.take(property);
     return got == s.count ? std::nullopt
-                          : expected(std::string("notified ") + propertyName(s.property) + " " +
-                                         std::to_string(s.count),
+                          : expected("notified " + property + " " + std::to_string(s.count),
                                      std::to_string(got));
 }
 

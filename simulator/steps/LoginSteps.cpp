@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "launch/LaunchManager.h"
 #include "simulator/Step.h"
 
@@ -7,32 +9,33 @@ namespace sc = scenario;
 
 namespace {
 
-system::LoginItemService::Status storeStatus(sc::LoginStatus status) {
-    switch (status) {
-        case sc::LoginStatus::notRegistered:
-            return system::LoginItemService::Status::notRegistered;
-        case sc::LoginStatus::enabled:
-            return system::LoginItemService::Status::enabled;
-        case sc::LoginStatus::requiresApproval:
-            return system::LoginItemService::Status::requiresApproval;
-        case sc::LoginStatus::notFound:
-            return system::LoginItemService::Status::notFound;
+using ServiceStatus = system::LoginItemService::Status;
+
+// Each status the scenario language names and the service's own value for it.
+constexpr std::pair<sc::LoginStatus, ServiceStatus> statuses[] = {
+    {sc::LoginStatus::notRegistered, ServiceStatus::notRegistered},
+    {sc::LoginStatus::enabled, ServiceStatus::enabled},
+    {sc::LoginStatus::requiresApproval, ServiceStatus::requiresApproval},
+    {sc::LoginStatus::notFound, ServiceStatus::notFound},
+};
+
+ServiceStatus storeStatus(sc::LoginStatus status) {
+    for (const auto& [written, service] : statuses) {
+        if (written == status) {
+            return service;
+        }
     }
-    return system::LoginItemService::Status::notRegistered;
+    return ServiceStatus::notRegistered;
 }
 
-const char* statusText(system::LoginItemService::Status status) {
-    switch (status) {
-        case system::LoginItemService::Status::notRegistered:
-            return "not-registered";
-        case system::LoginItemService::Status::enabled:
-            return "enabled";
-        case system::LoginItemService::Status::requiresApproval:
-            return "requires-approval";
-        case system::LoginItemService::Status::notFound:
-            return "not-found";
+// "loginitem status WORD" for the service's status.
+std::string statusText(ServiceStatus status) {
+    for (const auto& [written, service] : statuses) {
+        if (service == status) {
+            return "loginitem status " + sc::word(sc::loginStatusWords, written);
+        }
     }
-    return "";
+    return "loginitem status ?";
 }
 
 system::LoginItemService::Outcome storeOutcome(sc::LoginOutcome outcome) {
@@ -67,28 +70,26 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::LoginItemUnregist
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectLaunchAtLogin& s) const {
-    const std::string want = "launch-at-login " + onOff(s.on);
+    const std::string want = "launch-at-login " + sc::word(sc::onOffWords, s.on);
     if (!session_.skelvaneRunning()) {
         return expected(want, std::string(notRunning));
     }
     const bool got = LaunchManager::shared().isEnabled;
-    return got == s.on ? std::nullopt : expected(want, "launch-at-login " + onOff(got));
+    return got == s.on ? std::nullopt
+                       : expected(want, "launch-at-login " + sc::word(sc::onOffWords, got));
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectLoginItemStatus& s) const {
     const auto want = storeStatus(s.status);
     const auto got = session_.loginItems.status;
-    return got == want ? std::nullopt
-                       : expected(std::string("loginitem status ") + statusText(want),
-                                  std::string("loginitem status ") + statusText(got));
+    return got == want ? std::nullopt : expected(statusText(want), statusText(got));
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectLoginItemCalls& s) const {
     const bool registering = s.call == sc::LoginCall::registerItem;
     const int got =
         registering ? session_.loginItems.registerCalls : session_.loginItems.unregisterCalls;
-    const std::string what =
-        std::string("loginitem calls ") + (registering ? "register " : "unregister ");
+    const std::string what = "loginitem calls " + sc::word(sc::loginCallWords, s.call) + " ";
     return got == s.count ? std::nullopt
                           : expected(what + std::to_string(s.count), what + std::to_string(got));
 }

@@ -101,7 +101,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectMenu& s) co
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectRunning& s) const {
     const bool got = session_.skelvaneRunning();
-    auto text = [](bool running) { return std::string("running ") + (running ? "yes" : "no"); };
+    auto text = [](bool running) { return "running " + sc::word(sc::yesNoWords, running); };
     return got == s.running ? std::nullopt : expected(text(s.running), text(got));
 }
 

@@ -105,7 +105,9 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Close& s) const {
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectWindowOpen& s) const {
     const bool got = window(s.window) != nullptr;
-    auto text = [&s](bool open) { return "window " + s.window + (open ? " open" : " closed"); };
+    auto text = [&s](bool open) {
+        return "window " + s.window + " " + sc::word(sc::windowStateWords, open);
+    };
     return got == s.open ? std::nullopt : expected(text(s.open), text(got));
 }
 
@@ -140,7 +142,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectWindowSize&
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectWindowResizable& s) const {
     auto text = [&s](bool resizable) {
-        return "window " + s.window + " resizable " + (resizable ? "yes" : "no");
+        return "window " + s.window + " resizable " + sc::word(sc::yesNoWords, resizable);
     };
     auto* record = window(s.window);
     if (record == nullptr) {
@@ -151,8 +153,8 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectWindowResiz
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectWindowText& s) const {
-    const std::string want =
-        "window " + s.window + (s.shown ? " shows " : " lacks ") + sc::quoteAsSource(s.text);
+    const std::string want = "window " + s.window + " " + sc::word(sc::windowTextWords, s.shown) +
+                             " " + sc::quoteAsSource(s.text);
     auto* record = window(s.window);
     if (record == nullptr) {
         return expected(want, "no such window open");

@@ -1,5 +1,8 @@
 #include "tests/property/Observation.h"
 
+#include "keyboard/GlobalKeyboardHandler.h"
+#include "simulator/EventText.h"
+
 namespace skelvane::property {
 
 namespace {
@@ -23,28 +26,25 @@ const char* tapText(TapState tap) {
 }  // namespace
 
 std::string format(const Delivered& event) {
-    std::string text;
+    system::KeyEvent received;
     switch (event.type) {
-        case DeliveredType::flags:
-            return "flags " + scenario::formatModifiers(event.chord.flags);
         case DeliveredType::down:
-            text = "down ";
+            received.type = system::KeyEventType::keyDown;
             break;
         case DeliveredType::up:
-            text = "up ";
+            received.type = system::KeyEventType::keyUp;
+            break;
+        case DeliveredType::flags:
+            received.type = system::KeyEventType::flagsChanged;
             break;
         case DeliveredType::other:
-            text = "other ";
+            received.type = system::KeyEventType::null;
             break;
     }
-    text += scenario::formatChord(event.chord);
-    if (event.marked) {
-        text += " marked";
-    }
-    if (event.otherUserData != 0) {
-        text += " user-data " + std::to_string(event.otherUserData);
-    }
-    return text;
+    received.keyCode = event.chord.keyCode;
+    received.flags = event.chord.flags;
+    received.userData = event.marked ? syntheticEventMarker : event.otherUserData;
+    return simulator::describeReceived(received);
 }
 
 std::string format(const Observation& observation) {
