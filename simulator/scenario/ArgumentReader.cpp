@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/RelativePath.h"
+#include "simulator/scenario/Decimal.h"
 #include "simulator/scenario/Quote.h"
 
 namespace skelvane::scenario {
@@ -15,26 +16,6 @@ bool isDigit(char c) {
 }
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Parses non-negative decimal digits within int64; nullopt when `text` is not all digits, or
-// holds none; `overflow` reports a value beyond int64.
-std::optional<Count> parseCount(std::string_view text, bool& overflow) {
-    overflow = false;
-    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
-        return std::nullopt;
-    }
-    constexpr Count limit = std::numeric_limits<Count>::max();
-    Count value = 0;
-    for (const char c : text) {
-        const Count digit = c - '0';
-        if (value > (limit - digit) / 10) {
-            overflow = true;
-            return std::nullopt;
-        }
-        value = value * 10 + digit;
-    }
-    return value;
 }
 
 bool isWindowCharacter(char c) {
@@ -205,9 +186,8 @@ std::optional<Count> ArgumentReader::count(Count minimum) {
     if (token == nullptr) {
         return std::nullopt;
     }
-    bool overflow = false;
-    const auto value = parseCount(token->text, overflow);
-    if (overflow) {
+    const auto value = readDecimal(token->text);
+    if (!value && value.error() == DecimalProblem::tooLarge) {
         return fail("count " + quoteForMessage(token->text) + " is too large");
     }
     if (!value) {
@@ -217,7 +197,7 @@ std::optional<Count> ArgumentReader::count(Count minimum) {
         return expected("a count of at least " + std::to_string(minimum));
     }
     ++next_;
-    return value;
+    return *value;
 }
 
 std::optional<AppRef> ArgumentReader::application(bool allowNoApplication) {
@@ -293,15 +273,17 @@ std::optional<std::pair<Count, Count>> ArgumentReader::size() {
     if (cross == std::string_view::npos) {
         return expected("a size such as 400x300");
     }
-    bool widthOverflow = false;
-    bool heightOverflow = false;
-    const auto width = parseCount(text.substr(0, cross), widthOverflow);
-    const auto height = parseCount(text.substr(cross + 1), heightOverflow);
-    if (widthOverflow || heightOverflow) {
-        return fail("size " + quoteForMessage(text) + " is too large");
+    const auto width = readDecimal(text.substr(0, cross));
+    const auto height = readDecimal(text.substr(cross + 1));
+    const auto problem = [](const Result<Count, DecimalProblem>& side) {
+        return side ? std::nullopt : std::optional(side.error());
+    };
+    if (problem(width) == DecimalProblem::notDigits ||
+        problem(height) == DecimalProblem::notDigits) {
+        return expected("a size such as 400x300");
     }
     if (!width || !height) {
-        return expected("a size such as 400x300");
+        return fail("size " + quoteForMessage(text) + " is too large");
     }
     ++next_;
     return std::pair{*width, *height};

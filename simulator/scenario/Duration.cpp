@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "simulator/scenario/Decimal.h"
 #include "simulator/scenario/Quote.h"
 
 namespace skelvane::scenario {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr Nanoseconds nanosecondsPerSecond = 1'000'000'000;
 constexpr Nanoseconds nanosecondsPerMillisecond = 1'000'000;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 DurationError malformed(std::string_view text) {
     return {"expected a duration such as 2s or 100ms, found " + quoteForMessage(text)};
@@ -41,49 +38,37 @@ std::variant<Nanoseconds, DurationError> parseDuration(std::string_view text) {
     const std::string_view whole = number.substr(0, point);
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
-    if (whole.empty() || (point != std::string_view::npos && fraction.empty())) {
+    const auto wholeValue = readDecimal(whole);
+    const auto fractionValue = point == std::string_view::npos
+                                   ? Result<std::int64_t, DecimalProblem>(0)
+                                   : readDecimal(fraction);
+    const auto notDigits = [](const Result<std::int64_t, DecimalProblem>& part) {
+        return !part && part.error() == DecimalProblem::notDigits;
+    };
+    if (notDigits(wholeValue) || notDigits(fractionValue)) {
         return malformed(text);
-    }
-    for (const char c : whole) {
-        if (!isDigit(c)) {
-            return malformed(text);
-        }
-    }
-    for (const char c : fraction) {
-        if (!isDigit(c)) {
-            return malformed(text);
-        }
     }
     if (fraction.size() > static_cast<std::size_t>(fractionDigitsAllowed)) {
         return DurationError{"duration " + quoteForMessage(text) + " is finer than a nanosecond"};
     }
-
-    constexpr Nanoseconds limit = std::numeric_limits<Nanoseconds>::max();
     const auto tooLong = [text] {
         return DurationError{"duration " + quoteForMessage(text) + " is too long"};
     };
-    Nanoseconds wholeValue = 0;
-    for (const char c : whole) {
-        const Nanoseconds digit = c - '0';
-        if (wholeValue > (limit - digit) / 10) {
-            return tooLong();
-        }
-        wholeValue = wholeValue * 10 + digit;
-    }
-    if (wholeValue > limit / unit) {
+    constexpr Nanoseconds limit = std::numeric_limits<Nanoseconds>::max();
+    if (!wholeValue || *wholeValue > limit / unit) {
         return tooLong();
     }
-    Nanoseconds fractionValue = 0;
+    // At most as many fractional digits as the unit has places, so this division is exact.
     Nanoseconds scale = unit;
-    for (const char c : fraction) {
+    for (std::size_t digit = 0; digit < fraction.size(); ++digit) {
         scale /= 10;
-        fractionValue += (c - '0') * scale;
     }
-    const Nanoseconds wholeNanoseconds = wholeValue * unit;
-    if (wholeNanoseconds > limit - fractionValue) {
+    const Nanoseconds wholeNanoseconds = *wholeValue * unit;
+    const Nanoseconds fractionNanoseconds = *fractionValue * scale;
+    if (wholeNanoseconds > limit - fractionNanoseconds) {
         return tooLong();
     }
-    return wholeNanoseconds + fractionValue;
+    return wholeNanoseconds + fractionNanoseconds;
 }
 
 std::string formatDuration(Nanoseconds duration) {

@@ -192,6 +192,8 @@ TEST(ScenarioParserErrors, Expectations) {
         {"expect taps-created many", 1, 21, "expected a count such as 0 or 3, found \"many\""},
         {"expect prompts 1.5", 1, 16, "expected a count such as 0 or 3, found \"1.5\""},
         {"expect prompts 9223372036854775808", 1, 16, "count \"9223372036854775808\" is too large"},
+        {"expect prompts 99999999999999999999x", 1, 16,
+         "expected a count such as 0 or 3, found \"99999999999999999999x\""},
         {"expect notified isFoo 1", 1, 17,
          "expected \"hasPermissions\", \"isCutModeActive\" or \"isEnabled\", found \"isFoo\""},
         {"expect notified isEnabled", 1, 26,
