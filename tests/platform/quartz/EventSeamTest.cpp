@@ -97,6 +97,8 @@ TEST_F(EventSeam, ACreatedEventPostedBySkelvaneArrivesAsCreated) {
     EXPECT_EQ(event->flags(), 0u);
     event->setFlags(quartz::flagMaskCommand);
     event->setIntegerField(quartz::EventField::eventSourceUserData, 5);
+    // Only a trusted process's posts reach the stream.
+    session.trust.setTrusted(true);
     quartz::post(quartz::EventTapLocation::hid, event.get());
     ASSERT_TRUE(session.mainThread.settle());
     EXPECT_EQ(session.finder().received().back(),
