@@ -1,87 +1,95 @@
-// The replaced global allocation functions pair malloc with free by design.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// The tap callback runs for every keystroke of the session. These benchmarks time it for events
-// that schedule nothing and count the heap allocations it makes for them, which must be zero.
-#include <atomic>
+// Every path a keystroke takes through Skelvane's tap callback and the session pipeline, timed
+// and with the heap allocations it makes per event, each on its own (BM_<path>) and all against
+// the floor in paired, shuffled rounds (BM_PairedRatios: read it with --benchmark_format=json).
+// With --scaling[=EVENTS] the program instead sends ten million (or EVENTS) events of a mixed
+// session through the pipeline and prints how time, allocations and memory evolve.
+#include <cstdio>
 #include <cstdlib>
-#include <new>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "app/ProcessEntry.h"
-#include "keyboard/GlobalKeyboardHandler.h"
-#include "system/Session.h"
+#include "bench/AllocationCounter.h"
+#include "bench/KeyPaths.h"
+#include "bench/PairedRatios.h"
+#include "bench/ScalingRun.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}
 
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
+using namespace skelvane::bench;
+
+constexpr double batchNanoseconds = 200'000;
+constexpr int pairedRounds = 101;
+
+void timePath(benchmark::State& state, const KeyPath& path) {
+    static std::vector<long> batches(keyPaths().size(), 0);
+    const auto index = static_cast<std::size_t>(&path - keyPaths().data());
+    if (batches[index] == 0) {
+        batches[index] = calibratedBatch(path, batchNanoseconds);
     }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-namespace {
-
-using platform::quartz::Event;
-using platform::quartz::EventField;
-using platform::quartz::EventType;
-
-skelvane::system::Session& runningSession() {
-    static auto* session = [] {
-        auto* made = new skelvane::system::Session;
-        made->trust.setTrusted(true);
-        made->preferences.bundlePath = SKELVANE_BUNDLE_DIR;
-        made->launchSkelvane(&skelvane::processEntry);
-        (void)made->mainThread.settle();
-        return made;
-    }();
-    return *session;
+    const long n = batches[index];
+    long allocations = 0;
+    while (state.KeepRunningBatch(n)) {
+        state.PauseTiming();
+        path.prepare();
+        const long before = allocationCount();
+        state.ResumeTiming();
+        path.run(n);
+        state.PauseTiming();
+        allocations += allocationCount() - before;
+        path.finish();
+        state.ResumeTiming();
+    }
+    state.counters["allocations/event"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void passThrough(benchmark::State& state, bool finderFrontmost, std::uint16_t key,
-                 platform::quartz::EventFlags flags) {
-    auto& session = runningSession();
-    session.applications.setFrontmost(
-        finderFrontmost ? &session.finder()
-                        : &session.applications.ensureRunning("com.apple.TextEdit"));
-    auto& handler = skelvane::GlobalKeyboardHandler::shared();
-    Event event(EventType::keyDown);
-    event.setIntegerField(EventField::keyboardEventKeycode, key);
-    event.setFlags(flags);
-    const long before = allocations.load();
+void BM_PairedRatios(benchmark::State& state) {
     for (auto _ : state) {
-        Event copy = event;
-        benchmark::DoNotOptimize(skelvane::eventTapCallback(nullptr, copy.type(), &copy, &handler));
+        for (const auto& [name, figures] : pairedRatios(pairedRounds, batchNanoseconds)) {
+            if (name != "floor") {
+                state.counters[name + "_ratio"] = figures.ratio;
+            }
+            state.counters[name + "_allocations"] = figures.allocationsPerEvent;
+            state.counters[name + "_ns"] = figures.nanoseconds;
+        }
     }
-    state.counters["allocations/event"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
-
-void BM_FinderPlainKey(benchmark::State& state) {
-    passThrough(state, true, 0, 0);
-}
-void BM_FinderCommandV_NoCut(benchmark::State& state) {
-    passThrough(state, true, 9, platform::quartz::flagMaskCommand);
-}
-void BM_OtherApplicationKey_NoCut(benchmark::State& state) {
-    passThrough(state, false, 0, 0);
-}
-
-BENCHMARK(BM_FinderPlainKey);
-BENCHMARK(BM_FinderCommandV_NoCut);
-BENCHMARK(BM_OtherApplicationKey_NoCut);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scaling") == 0) {
+            return runScaling(10'000'000);
+        }
+        if (std::strncmp(argv[i], "--scaling=", 10) == 0) {
+            const long events = std::strtol(argv[i] + 10, nullptr, 10);
+            if (events <= 0) {
+                std::fprintf(stderr, "--scaling=EVENTS needs a positive count, got \"%s\"\n",
+                             argv[i] + 10);
+                return 2;
+            }
+            return runScaling(events);
+        }
+        rest.push_back(argv[i]);
+    }
+    for (const auto& path : keyPaths()) {
+        benchmark::RegisterBenchmark(("BM_" + path.name).c_str(),
+                                     [&path](benchmark::State& state) { timePath(state, path); });
+    }
+    benchmark::RegisterBenchmark("BM_PairedRatios", BM_PairedRatios)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(count, rest.data())) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "keyboard/GlobalKeyboardHandler.h"
+#include "platform/quartz/Event.h"
+#include "system/Session.h"
+
+namespace skelvane::bench {
+
+// Key codes the benchmarks press.
+inline constexpr platform::quartz::KeyCode keyA = 0;
+inline constexpr platform::quartz::KeyCode keyX = 7;
+inline constexpr platform::quartz::KeyCode keyV = 9;
+inline constexpr platform::quartz::KeyCode keyEscape = 53;
+
+// The same key as the tap callback sees it and as the session's event stream carries it.
+platform::quartz::Event keyEvent(platform::quartz::EventType type, platform::quartz::KeyCode key,
+                                 platform::quartz::EventFlags flags = 0, std::int64_t userData = 0);
+system::KeyEvent hardwareKey(system::KeyEventType type, system::KeyCode key,
+                             system::KeyFlags flags = 0);
+
+// The one session of the bench process, with Skelvane launched through its process entry,
+// trusted and its tap installed, Finder frontmost and no cut pending. Created on first use and
+// kept for the life of the process (a process holds one session, and Skelvane's shared
+// instances outlive it).
+class BenchSession {
+  public:
+    static BenchSession& shared();
+
+    system::Session& session() { return *session_; }
+    GlobalKeyboardHandler& handler() { return GlobalKeyboardHandler::shared(); }
+    system::SimApplication& finder() { return session_->finder(); }
+    system::SimApplication& otherApplication() { return *other_; }
+
+    // Runs the main thread until idle; aborts on a runaway, which no benchmark may hide.
+    void settle();
+    // Hands `event` to Skelvane's tap callback, as the tap chain would.
+    platform::quartz::Event* callback(platform::quartz::Event& event);
+    // Puts the handler into or out of cut mode with a Command+X or an Escape in Finder, and
+    // settles; Finder is frontmost afterwards.
+    void setCutMode(bool active);
+
+    // Removes Skelvane's tap from the chain, or puts it back where it was, enabled.
+    void removeTap();
+    void restoreTap();
+    void enableTap(bool enable);
+
+  private:
+    BenchSession();
+
+    system::Session* session_;
+    system::SimApplication* other_;
+    system::TapRecord removed_{};
+    bool tapRemoved_ = false;
+};
+
+}  // namespace skelvane::bench

@@ -1,0 +1,129 @@
+#include "bench/ScalingRun.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "bench/AllocationCounter.h"
+#include "bench/BenchSession.h"
+
+namespace skelvane::bench {
+
+namespace quartz = platform::quartz;
+
+namespace {
+
+double residentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// A fixed pseudo-random sequence, so that every run sends the same session.
+class Mix {
+  public:
+    std::uint32_t next(std::uint32_t bound) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::uint32_t>(state_ >> 33) % bound;
+    }
+
+  private:
+    std::uint64_t state_ = 13;
+};
+
+// One step of the session: the events it sends, each timed on its own.
+struct Step {
+    enum class Kind { press, activate } kind = Kind::press;
+    quartz::KeyCode key = keyA;
+    quartz::EventFlags flags = 0;
+};
+
+Step nextStep(Mix& mix) {
+    const std::uint32_t roll = mix.next(100);
+    if (roll < 4) {
+        return Step{Step::Kind::activate};
+    }
+    if (roll < 10) {
+        return Step{Step::Kind::press, keyX, quartz::flagMaskCommand};
+    }
+    if (roll < 16) {
+        return Step{Step::Kind::press, keyV, quartz::flagMaskCommand};
+    }
+    if (roll < 18) {
+        return Step{Step::Kind::press, keyEscape};
+    }
+    if (roll < 20) {
+        return Step{Step::Kind::press, 8, quartz::flagMaskCommand};  // Command+C
+    }
+    return Step{Step::Kind::press, static_cast<quartz::KeyCode>(mix.next(40))};
+}
+
+}  // namespace
+
+int runScaling(long events) {
+    auto& bench = BenchSession::shared();
+    auto& session = bench.session();
+    constexpr long sampleEvery = 1'000'000;
+    std::printf("%10s %12s %14s %14s %16s\n", "events", "ns/event", "allocs/event", "resident MiB",
+                "slowest event µs");
+    std::printf("%10s %12s %14s %14.1f %16s\n", "0", "-", "-", residentMebibytes(), "-");
+    Mix mix;
+    bool inFinder = true;
+    long sent = 0;
+    double sampleNanoseconds = 0;
+    double sampleWorst = 0;
+    double worst = 0;
+    long worstAt = 0;
+    long sampleAllocations = allocationCount();
+    auto timed = [&](auto&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        bench.settle();
+        const double nanoseconds =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count();
+        ++sent;
+        sampleNanoseconds += nanoseconds;
+        if (nanoseconds > sampleWorst) {
+            sampleWorst = nanoseconds;
+        }
+        if (nanoseconds > worst) {
+            worst = nanoseconds;
+            worstAt = sent;
+        }
+        if (sent % sampleEvery == 0) {
+            const long allocations = allocationCount();
+            std::printf("%10ld %12.1f %14.2f %14.1f %16.1f\n", sent,
+                        sampleNanoseconds / sampleEvery,
+                        static_cast<double>(allocations - sampleAllocations) / sampleEvery,
+                        residentMebibytes(), sampleWorst / 1000.0);
+            std::fflush(stdout);
+            sampleNanoseconds = 0;
+            sampleWorst = 0;
+            sampleAllocations = allocationCount();
+        }
+    };
+    while (sent < events) {
+        const Step step = nextStep(mix);
+        if (step.kind == Step::Kind::activate) {
+            inFinder = !inFinder;
+            auto* target = inFinder ? &bench.finder() : &bench.otherApplication();
+            timed([&] { (void)session.applications.activate(target); });
+            continue;
+        }
+        for (auto type : {system::KeyEventType::keyDown, system::KeyEventType::keyUp}) {
+            const system::KeyEvent event = hardwareKey(type, step.key, step.flags);
+            timed([&] { session.events.postAtHardwareLevel(event, "hardware"); });
+        }
+    }
+    std::printf("slowest single event: %.1f µs, event %ld of %ld\n", worst / 1000.0, worstAt, sent);
+    return 0;
+}
+
+}  // namespace skelvane::bench
