@@ -20,7 +20,11 @@ void Trace::line(Nanoseconds time, std::string_view stage, std::string_view text
     if (!sink_) {
         return;
     }
-    std::string out = "[" + formatTime(time) + "] ";
+    // Appended piece by piece: GCC 12 at -O3 reports a false overlap (-Wrestrict) for a literal
+    // prepended to a temporary string.
+    std::string out = "[";
+    out += formatTime(time);
+    out += "] ";
     out += stage;
     out += ": ";
     out += text;

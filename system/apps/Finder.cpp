@@ -81,9 +81,14 @@ void Finder::copySelection() {
     pasteboard_.items = selection_;
     ++pasteboard_.changeCount;
     if (narrator_) {
-        std::string text = "Finder copied " + std::to_string(selection_.size()) + " item(s)";
+        // Appended piece by piece: GCC 12 at -O3 reports a false overlap (-Wrestrict) for a
+        // literal prepended to a temporary string.
+        std::string text = "Finder copied ";
+        text += std::to_string(selection_.size());
+        text += " item(s)";
         for (const auto& item : selection_) {
-            text += " " + display(item, sandbox_.root());
+            text += ' ';
+            text += display(item, sandbox_.root());
         }
         narrator_(text + " to the pasteboard");
     }
