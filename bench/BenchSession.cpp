@@ -82,7 +82,7 @@ void BenchSession::restoreTap() {
     // The chain hands out a new id; only the system's disable notices use it, and the benchmarks
     // send none.
     if (auto id = session_->events.createTap(removed_)) {
-        session_->events.attachToRunLoop(*id);
+        session_->events.attachToRunLoop(*id, removed_.mode);
         session_->events.enableTap(*id, true);
     } else {
         std::fprintf(stderr, "bench: could not put the tap back\n");

@@ -261,7 +261,15 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectDelivered& 
     if (auto* problem = std::get_if<std::string>(&target)) {
         return expected("events delivered to " + s.app.text, *problem);
     }
-    const auto got = std::get<SimApplication*>(target)->takeUnchecked();
+    SimApplication* application = std::get<SimApplication*>(target);
+    if (const std::size_t dropped = application->droppedUnchecked(); dropped > 0) {
+        (void)application->takeUnchecked();
+        return expected("events delivered to " + s.app.text,
+                        "more than " + std::to_string(SimApplication::uncheckedLimit) +
+                            " events since the previous check, too many to keep (" +
+                            std::to_string(dropped) + " dropped)");
+    }
+    const auto got = application->takeUnchecked();
     return compareBlock(
         line_, s.events, got, matches,
         [](const sc::DeliveredEvent& want) { return sc::describe(want); }, describeReceived,

@@ -9,8 +9,8 @@
 
 namespace skelvane::system {
 
-// A running application of the session. The base records every key event it receives and does
-// nothing else with it.
+// A running application of the session. The base records the key events it receives until a
+// check takes them, and does nothing else with them.
 class SimApplication {
   public:
     SimApplication(int pid, std::optional<std::string> bundleIdentifier, std::string name)
@@ -25,9 +25,14 @@ class SimApplication {
 
     void receive(const KeyEvent& event);
 
-    // The events received since the previous call.
+    // The record of unchecked events is bounded, so that a session that never checks runs in
+    // flat memory: past this many, the oldest are dropped and counted.
+    static constexpr std::size_t uncheckedLimit = std::size_t{1} << 16;
+
+    // The events received since the previous call, oldest first; at most `uncheckedLimit`.
     std::vector<KeyEvent> takeUnchecked();
-    const std::vector<KeyEvent>& received() const { return received_; }
+    // How many events since the previous `takeUnchecked` were dropped from the record unchecked.
+    std::size_t droppedUnchecked() const { return dropped_; }
 
   protected:
     virtual void act(const KeyEvent&) {}
@@ -36,8 +41,10 @@ class SimApplication {
     int pid_;
     std::optional<std::string> bundleIdentifier_;
     std::string name_;
-    std::vector<KeyEvent> received_;
-    std::size_t checked_ = 0;
+    // A ring once full: `oldest_` is where the next event overwrites the oldest one.
+    std::vector<KeyEvent> unchecked_;
+    std::size_t oldest_ = 0;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace skelvane::system

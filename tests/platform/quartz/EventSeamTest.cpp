@@ -76,7 +76,7 @@ TEST_F(EventSeam, EveryCarriedFieldCrossesBothWays) {
         sys::KeyEvent passedOn = sent;
         passedOn.flags |= sys::keyflags::option;
         passedOn.userData += 1;
-        const auto& received = session.finder().received();
+        const auto received = session.finder().takeUnchecked();
         ASSERT_FALSE(received.empty());
         EXPECT_EQ(received.back(), passedOn);
     }
@@ -87,7 +87,9 @@ TEST_F(EventSeam, ATapSeesOnlyTheTypesItAskedFor) {
                                        "test");
     ASSERT_TRUE(session.mainThread.settle());
     EXPECT_TRUE(recorded.empty());
-    EXPECT_EQ(session.finder().received().back().type, sys::KeyEventType::keyUp);
+    const auto received = session.finder().takeUnchecked();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().type, sys::KeyEventType::keyUp);
 }
 
 TEST_F(EventSeam, ACreatedEventPostedBySkelvaneArrivesAsCreated) {
@@ -101,7 +103,9 @@ TEST_F(EventSeam, ACreatedEventPostedBySkelvaneArrivesAsCreated) {
     session.trust.setTrusted(true);
     quartz::post(quartz::EventTapLocation::hid, event.get());
     ASSERT_TRUE(session.mainThread.settle());
-    EXPECT_EQ(session.finder().received().back(),
+    const auto received = session.finder().takeUnchecked();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back(),
               (sys::KeyEvent{sys::KeyEventType::keyUp, false, 9, sys::keyflags::command, 5}));
 
     session.faults.eventCreateFails = true;
