@@ -42,7 +42,14 @@ class EventSystemTest : public ::testing::Test {
         return events.createTap(request);
     }
 
-    const std::vector<KeyEvent>& received() { return applications.frontmost()->received(); }
+    // Everything the frontmost application received during the test (its own record keeps only
+    // what no check has taken yet).
+    const std::vector<KeyEvent>& received() {
+        for (const KeyEvent& event : applications.frontmost()->takeUnchecked()) {
+            got.push_back(event);
+        }
+        return got;
+    }
 
     VirtualClock clock;
     Trace trace;
@@ -53,6 +60,7 @@ class EventSystemTest : public ::testing::Test {
     Applications applications{mainThread};
     EventSystem events{mainThread, applications, faults, trust, trace, clock};
     std::vector<KeyEvent> seen;
+    std::vector<KeyEvent> got;
 };
 
 TEST_F(EventSystemTest, TapsAreEnabledWhenMadeAndServedOnlyFromTheMainRunLoop) {
@@ -119,7 +127,8 @@ TEST_F(EventSystemTest, AnActiveTapKeptWaitingForTheTimeoutIsPassedByAndDisabled
         SCOPED_TRACE(c.busy);
         events.removeAllTaps();
         seen.clear();
-        applications.frontmost()->takeUnchecked();
+        (void)applications.frontmost()->takeUnchecked();
+        got.clear();
         const auto id = tap(c.options, true);
         ASSERT_TRUE(id);
         events.attachToRunLoop(*id, SourceMode::commonModes);
