@@ -106,7 +106,7 @@ void printListing(const system::Session& session) {
 }
 
 void printMenu(const system::Session& session) {
-    const auto& item = session.menuBar.skelvaneItem;
+    const auto& item = session.menuBar.skelvaneItem();
     if (!item) {
         return;
     }

@@ -35,7 +35,7 @@ std::optional<std::string> takeSnapshot(system::Session& session, const scenario
         }
         case scenario::SnapshotTarget::menu:
         case scenario::SnapshotTarget::menubar: {
-            const auto& item = session.menuBar.skelvaneItem;
+            const auto& item = session.menuBar.skelvaneItem();
             if (!item) {
                 return std::string("expected Skelvane's menu-bar item, got none");
             }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "system/Journal.h"
+
 namespace skelvane::system {
 
 // One entry of a status item's pull-down menu, as displayed.
@@ -43,8 +45,30 @@ struct StatusItem {
     }
 };
 
-struct MenuBar {
-    std::optional<StatusItem> skelvaneItem;
+class MenuBar {
+  public:
+    explicit MenuBar(Journal journal) : journal_(journal) {}
+
+    // Shows Skelvane's item, or shows it changed; the trace notes each symbol it comes to show.
+    void showSkelvaneItem(StatusItem item) {
+        if (!skelvaneItem_ || skelvaneItem_->symbol != item.symbol) {
+            journal_.note("menu bar", "Skelvane's item shows \"" + item.symbol + "\"");
+        }
+        skelvaneItem_ = std::move(item);
+    }
+    void removeSkelvaneItem() { skelvaneItem_.reset(); }
+    const std::optional<StatusItem>& skelvaneItem() const { return skelvaneItem_; }
+
+    // `owner` is going away: nothing reaches it any more.
+    void forget(const StatusItemOwner* owner) {
+        if (skelvaneItem_ && skelvaneItem_->owner == owner) {
+            skelvaneItem_->owner = nullptr;
+        }
+    }
+
+  private:
+    Journal journal_;
+    std::optional<StatusItem> skelvaneItem_;
 };
 
 }  // namespace skelvane::system

@@ -12,7 +12,7 @@ class MainThread;
 class SkelvaneProcess;
 class StandardOutput;
 class TrustService;
-struct MenuBar;
+class MenuBar;
 struct Pasteboard;
 struct Preferences;
 class WindowServer;

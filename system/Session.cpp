@@ -98,7 +98,7 @@ void Session::terminateSkelvane() {
     events.removeAllTaps();
     applications.removeActivationObservers();
     applications.endKnownFrontmost();
-    menuBar.skelvaneItem.reset();
+    menuBar.removeSkelvaneItem();
     windowServer.closeAll();
     mainThread.dropOwnedBy(Owner::skelvane);
     mainThread.enqueue(WorkItem{WorkKind::block, Owner::system, "Skelvane's process ends", [this] {

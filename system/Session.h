@@ -54,8 +54,8 @@ class Session {
     StandardOutput standardOutput{journal};
     Announcements announcements{mainThread, journal};
     LoginItemService loginItems{journal};
-    MenuBar menuBar;
-    WindowServer windowServer;
+    MenuBar menuBar{journal};
+    WindowServer windowServer{journal};
     Preferences preferences;
     UrlHandlers urlHandlers;
     // Session-owned files that are not Finder's: a per-session copy of Skelvane's bundle.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "system/Journal.h"
 
 namespace skelvane::system {
 
@@ -15,6 +18,25 @@ struct WindowElement {
     std::string label;     // a text as displayed; a button's title; an image's symbol or file
     std::vector<WindowElement> children;  // a group's elements; a button's label
 };
+
+// The texts and button titles of `content` as displayed, in order: "\"text\" [button]".
+inline std::string shownTexts(const std::vector<WindowElement>& content) {
+    std::string joined;
+    for (const auto& element : content) {
+        std::string piece;
+        if (element.role == WindowElement::Role::text) {
+            piece = "\"" + element.label + "\"";
+        } else if (element.role == WindowElement::Role::button) {
+            piece = "[" + element.label + "]";
+        } else {
+            piece = shownTexts(element.children);
+        }
+        if (!piece.empty()) {
+            joined += (joined.empty() ? "" : " ") + piece;
+        }
+    }
+    return joined;
+}
 
 // The process that owns a window: told what the user did to it.
 class WindowOwner {
@@ -35,29 +57,63 @@ struct WindowRecord {
     double height = 0;
     bool resizable = true;
     std::vector<WindowElement> content;
+    bool drawn = false;  // its owner has drawn content in it
     WindowOwner* owner = nullptr;
 };
 
-// The open windows, front to back.
+// The open windows, front to back. What an owner does to its windows is noted in the trace.
 class WindowServer {
   public:
+    explicit WindowServer(Journal journal) : journal_(journal) {}
+
+    // Opens a window in front; its instance is assigned here.
     WindowRecord& open(WindowRecord window) {
         window.instance = nextInstance_++;
+        journal_.note("windows", "\"" + window.identifier + "\" opens");
         windows_.insert(windows_.begin(), std::move(window));
         return windows_.front();
     }
-    void bringToFront(long instance) {
-        auto found = std::find_if(windows_.begin(), windows_.end(),
-                                  [instance](const auto& w) { return w.instance == instance; });
-        if (found != windows_.end()) {
-            std::rotate(windows_.begin(), found, found + 1);
+    // The owner shows the title, size, resizability and content of `drawn` in a window.
+    void draw(long instance, WindowRecord drawn) {
+        WindowRecord* record = find(instance);
+        if (record == nullptr) {
+            return;
+        }
+        if (journal_.enabled()) {
+            const std::string after = shownTexts(drawn.content);
+            if (!record->drawn) {
+                journal_.note("windows", "\"" + record->identifier + "\" shows: " + after);
+            } else if (shownTexts(record->content) != after) {
+                journal_.note("windows", "\"" + record->identifier + "\" now shows: " + after);
+            }
+        }
+        record->title = std::move(drawn.title);
+        record->width = drawn.width;
+        record->height = drawn.height;
+        record->resizable = drawn.resizable;
+        record->content = std::move(drawn.content);
+        record->drawn = true;
+    }
+    // The owner brings a window in front of the others.
+    void focus(long instance) {
+        if (const WindowRecord* record = find(instance)) {
+            journal_.note("windows", "\"" + record->identifier + "\" comes to the front");
+            bringToFront(instance);
         }
     }
-    // Closes a window at its owner's request.
+    // The owner closes a window (the app dismissed it).
     bool close(long instance) {
-        return std::erase_if(windows_,
-                             [instance](const auto& w) { return w.instance == instance; }) > 0;
+        const WindowRecord* record = find(instance);
+        if (record == nullptr) {
+            return false;
+        }
+        journal_.note("windows", "\"" + record->identifier + "\" is dismissed");
+        remove(instance);
+        return true;
     }
+    // A message of an owner about its windows, such as one it declined to open.
+    void note(std::string_view message) const { journal_.note("windows", message); }
+
     // The user closes a window: its owner is told after it has gone.
     bool closeByUser(long instance) {
         const WindowRecord* record = find(instance);
@@ -65,7 +121,7 @@ class WindowServer {
             return false;
         }
         WindowOwner* owner = record->owner;
-        close(instance);
+        remove(instance);
         if (owner != nullptr) {
             owner->closedByUser(instance);
         }
@@ -82,6 +138,7 @@ class WindowServer {
         }
         return true;
     }
+
     WindowRecord* find(long instance) {
         auto found = std::find_if(windows_.begin(), windows_.end(),
                                   [instance](const auto& w) { return w.instance == instance; });
@@ -101,7 +158,28 @@ class WindowServer {
     const std::vector<WindowRecord>& windows() const { return windows_; }
     void closeAll() { windows_.clear(); }
 
+    // `owner` is going away: nothing reaches it any more.
+    void forget(const WindowOwner* owner) {
+        for (auto& window : windows_) {
+            if (window.owner == owner) {
+                window.owner = nullptr;
+            }
+        }
+    }
+
   private:
+    void bringToFront(long instance) {
+        auto found = std::find_if(windows_.begin(), windows_.end(),
+                                  [instance](const auto& w) { return w.instance == instance; });
+        if (found != windows_.end()) {
+            std::rotate(windows_.begin(), found, found + 1);
+        }
+    }
+    void remove(long instance) {
+        std::erase_if(windows_, [instance](const auto& w) { return w.instance == instance; });
+    }
+
+    Journal journal_;
     std::vector<WindowRecord> windows_;
     long nextInstance_ = 1;
 };

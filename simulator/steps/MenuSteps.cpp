@@ -31,7 +31,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Language& s) cons
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) const {
-    const auto& item = session_.menuBar.skelvaneItem;
+    const auto& item = session_.menuBar.skelvaneItem();
     if (!session_.skelvaneRunning() || !item) {
         return expected("a menu item " + sc::quoteAsSource(s.title), std::string(notRunning));
     }
@@ -60,7 +60,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) co
                 WorkItem{WorkKind::userAction, Owner::skelvane,
                          "menu item " + sc::quoteAsSource(s.title) + " runs its action",
                          [session = &session_, identity = entry.identity] {
-                             if (const auto& shownItem = session->menuBar.skelvaneItem) {
+                             if (const auto& shownItem = session->menuBar.skelvaneItem()) {
                                  shownItem->choose(identity);
                              }
                          }});
@@ -73,7 +73,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) co
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectIcon& s) const {
-    const auto& item = session_.menuBar.skelvaneItem;
+    const auto& item = session_.menuBar.skelvaneItem();
     const std::string want = "icon " + sc::quoteAsSource(s.symbol);
     if (!session_.skelvaneRunning() || !item) {
         return expected(want, std::string(notRunning));
@@ -83,7 +83,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectIcon& s) co
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectMenu& s) const {
-    const auto& item = session_.menuBar.skelvaneItem;
+    const auto& item = session_.menuBar.skelvaneItem();
     if (!session_.skelvaneRunning() || !item) {
         return expected("a menu", std::string(notRunning));
     }

@@ -1,12 +1,13 @@
-#include "platform/runloop/RunLoop.h"
 #include "platform/ui/App.h"
+
+#include "platform/runloop/RunLoop.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/sim/SessionPresenter.h"
 
 namespace platform::ui::detail {
 
 void runApplication(std::function<SceneList()> body, const ObservedSet& observed) {
-    sim::SessionPresenter sessionPresenter(skelvane::system::Session::current());
+    sim::SessionPresenter sessionPresenter;
     Presenter* chosen = applicationPresenter();
     Toolkit toolkit(chosen != nullptr ? *chosen : sessionPresenter);
     toolkit.start(std::move(body), observed);

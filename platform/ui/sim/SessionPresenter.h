@@ -1,24 +1,22 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Presenter.h"
 #include "system/MenuBar.h"
-#include "system/Session.h"
 #include "system/WindowServer.h"
 
 namespace platform::ui::sim {
 
 // Presents the toolkit in the simulated session: the status item in its menu bar, the windows in
 // its window server (as plain elements the session can read and click), the update as a piece of
-// main-thread work. Clicks and closes come back from the session by element identity.
+// main-thread work. Menu choices, clicks and closes come back from the session by identity.
 class SessionPresenter final : public Presenter,
                                private skelvane::system::StatusItemOwner,
                                private skelvane::system::WindowOwner {
   public:
-    explicit SessionPresenter(skelvane::system::Session& session) : session_(session) {}
+    SessionPresenter() = default;
     ~SessionPresenter() override;
     SessionPresenter(const SessionPresenter&) = delete;
     SessionPresenter& operator=(const SessionPresenter&) = delete;
@@ -26,7 +24,7 @@ class SessionPresenter final : public Presenter,
     void attach(PresenterDelegate& delegate) override { delegate_ = &delegate; }
     void scheduleUpdate() override;
     void showStatusItem(const StatusItemAppearance& item) override;
-    void menuChanged() override {}
+    void menuChanged() override {}  // the menu bar asks for the menu as it opens
     WindowId openWindow(const WindowPresentation& window) override;
     void updateWindow(WindowId window, const WindowPresentation& presentation) override;
     void focusWindow(WindowId window) override;
@@ -39,9 +37,7 @@ class SessionPresenter final : public Presenter,
     void clicked(long instance, const std::string& element) override;
     void closedByUser(long instance) override;
 
-    skelvane::system::Session& session_;
     PresenterDelegate* delegate_ = nullptr;
-    std::set<WindowId> awaitingContent_;  // opened, their content not yet shown
 };
 
 }  // namespace platform::ui::sim
