@@ -93,6 +93,8 @@ TEST_F(EventSeam, ATapSeesOnlyTheTypesItAskedFor) {
 }
 
 TEST_F(EventSeam, ACreatedEventPostedBySkelvaneArrivesAsCreated) {
+    // The system delivers only what a trusted process posts.
+    session.trust.setTrusted(true);
     auto event = quartz::createKeyboardEvent(nullptr, 9, false);
     ASSERT_TRUE(event);
     EXPECT_EQ(event->type(), quartz::EventType::keyUp);
