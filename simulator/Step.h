@@ -45,6 +45,7 @@ class Interpreter::Step {
     std::optional<Failure> operator()(const scenario::Frontmost& s) const;
     std::optional<Failure> operator()(const scenario::Fault& s) const;
     std::optional<Failure> operator()(const scenario::Folder& s) const;
+    std::optional<Failure> operator()(const scenario::Volume& s) const;
     std::optional<Failure> operator()(const scenario::File& s) const;
     std::optional<Failure> operator()(const scenario::Launch&) const;
     std::optional<Failure> operator()(const scenario::Activate& s) const;

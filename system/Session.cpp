@@ -17,7 +17,7 @@ Session::Session() {
         std::abort();
     }
     installed = this;
-    auto finder = std::make_unique<Finder>(applications.nextPid(), sandbox, pasteboard,
+    auto finder = std::make_unique<Finder>(applications.nextPid(), sandbox, volumes, pasteboard,
                                            [this](std::string_view text) { note("finder", text); });
     finder_ = finder.get();
     applications.add(std::move(finder));

@@ -12,6 +12,7 @@
 #include "system/LoginItemService.h"
 #include "system/MainThread.h"
 #include "system/MenuBar.h"
+#include "system/Pasteboard.h"
 #include "system/Preferences.h"
 #include "system/Sandbox.h"
 #include "system/SkelvaneProcess.h"
@@ -19,6 +20,7 @@
 #include "system/Trace.h"
 #include "system/TrustService.h"
 #include "system/UrlHandlers.h"
+#include "system/Volumes.h"
 #include "system/WindowServer.h"
 #include "system/apps/Finder.h"
 
@@ -50,6 +52,7 @@ class Session {
     Applications applications{mainThread};
     EventSystem events{mainThread, applications, faults, trust, trace, clock};
     Sandbox sandbox;
+    Volumes volumes{sandbox};
     Pasteboard pasteboard;
     StandardOutput standardOutput{journal};
     Announcements announcements{mainThread, journal};

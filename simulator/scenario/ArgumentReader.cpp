@@ -240,14 +240,13 @@ std::optional<SandboxPath> ArgumentReader::folderToOpen() {
     return path();
 }
 
-std::optional<std::string> ArgumentReader::itemName() {
-    const Token* token = nextWordOrString("the name of an item in the open folder");
+std::optional<std::string> ArgumentReader::itemName(std::string_view what) {
+    const Token* token = nextWordOrString(what);
     if (token == nullptr) {
         return std::nullopt;
     }
     if (!checkItemName(token->text)) {
-        return fail("expected the name of an item in the open folder, found " +
-                    quoteForMessage(token->text));
+        return fail("expected " + std::string(what) + ", found " + quoteForMessage(token->text));
     }
     return take().text;
 }

@@ -63,8 +63,9 @@ class ArgumentReader {
     std::optional<SandboxPath> path();
     // A path for `finder open`: also `.` or an empty string for the sandbox folder, read as "".
     std::optional<SandboxPath> folderToOpen();
-    // The name of one item in a folder, as a word or a string.
-    std::optional<std::string> itemName();
+    // The name of one item in a folder, as a word or a string; `what` says which, for errors.
+    std::optional<std::string> itemName(
+        std::string_view what = "the name of an item in the open folder");
     std::optional<WindowId> window();
     // `WxH` in non-negative decimal integers.
     std::optional<std::pair<Count, Count>> size();

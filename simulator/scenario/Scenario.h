@@ -43,6 +43,13 @@ struct Folder {
     bool operator==(const Folder&) const = default;
 };
 
+// `volume NAME`: the folder NAME at the top of the sandbox, made when missing, is the root of a
+// volume of its own.
+struct Volume {
+    std::string name;
+    bool operator==(const Volume&) const = default;
+};
+
 struct File {
     SandboxPath path;
     std::string content;
@@ -397,12 +404,12 @@ struct Snapshot {
 };
 
 using StatementBody =
-    std::variant<Trust, Frontmost, Fault, Folder, File, Launch, Activate, Key, KeyDown, KeyUp,
-                 KeyHold, KeyFlags, Post, SystemDisablesTap, SystemTapTimeout, Busy, FinderOpen,
-                 FinderSelect, Wait, Together, Say, ExpectCutMode, ExpectPermissions, ExpectTap,
-                 ExpectTapsCreated, ExpectFrontmost, ExpectDelivered, ExpectFile, ExpectNoFile,
-                 ExpectStdout, ExpectNotified, ExpectPrompts, LoginItemStatus, LoginItemRegister,
-                 LoginItemUnregister, ExpectLaunchAtLogin, ExpectLoginItemStatus,
+    std::variant<Trust, Frontmost, Fault, Folder, Volume, File, Launch, Activate, Key, KeyDown,
+                 KeyUp, KeyHold, KeyFlags, Post, SystemDisablesTap, SystemTapTimeout, Busy,
+                 FinderOpen, FinderSelect, Wait, Together, Say, ExpectCutMode, ExpectPermissions,
+                 ExpectTap, ExpectTapsCreated, ExpectFrontmost, ExpectDelivered, ExpectFile,
+                 ExpectNoFile, ExpectStdout, ExpectNotified, ExpectPrompts, LoginItemStatus,
+                 LoginItemRegister, LoginItemUnregister, ExpectLaunchAtLogin, ExpectLoginItemStatus,
                  ExpectLoginItemCalls, Language, MenuChoose, ExpectIcon, ExpectMenu, ExpectRunning,
                  BundleKey, BundleInfoAbsent, Click, Close, ExpectWindowOpen, ExpectWindowTitle,
                  ExpectWindowSize, ExpectWindowResizable, ExpectWindowText, ExpectWindowCount,

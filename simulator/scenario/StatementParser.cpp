@@ -61,6 +61,11 @@ Body folder(Input& in) {
     return path ? Body{Folder{std::move(*path)}} : std::nullopt;
 }
 
+Body volume(Input& in) {
+    auto name = in.reader.itemName("the name of a folder at the top of the sandbox");
+    return name ? Body{Volume{std::move(*name)}} : std::nullopt;
+}
+
 Body file(Input& in) {
     auto path = in.reader.path();
     auto content = in.reader.string("the content as a string");
@@ -532,11 +537,12 @@ struct StatementForm {
     bool setup = false;  // must come before `launch`
 };
 
-constexpr std::array<StatementForm, 23> statementForms{{
+constexpr std::array<StatementForm, 24> statementForms{{
     {"trust", trust},
     {"frontmost", frontmost, false, true},
     {"fault", fault},
     {"folder", folder, false, true},
+    {"volume", volume, false, true},
     {"file", file, false, true},
     {"launch", launch},
     {"activate", activate, true},

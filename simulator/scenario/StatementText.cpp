@@ -34,6 +34,7 @@ struct Describer {
         return "fault " + word(faultKindWords, s.kind) + " " + word(faultWords, s.fail);
     }
     std::string operator()(const Folder& s) const { return "folder " + quoteAsSource(s.path); }
+    std::string operator()(const Volume& s) const { return "volume " + quoteAsSource(s.name); }
     std::string operator()(const File& s) const {
         return "file " + quoteAsSource(s.path) + " " + quoteAsSource(s.content);
     }

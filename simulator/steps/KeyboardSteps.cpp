@@ -55,6 +55,13 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Folder& s) const 
     return settleHere();
 }
 
+std::optional<Failure> Interpreter::Step::operator()(const sc::Volume& s) const {
+    if (auto added = session_.volumes.add(s.name); !added) {
+        return fail(added.error());
+    }
+    return settleHere();
+}
+
 std::optional<Failure> Interpreter::Step::operator()(const sc::File& s) const {
     if (auto written = session_.sandbox.writeFile(s.path, s.content); !written) {
         return fail(written.error());

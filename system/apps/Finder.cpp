@@ -25,9 +25,11 @@ std::string display(const fs::path& path, const fs::path& root) {
 }
 }  // namespace
 
-Finder::Finder(int pid, Sandbox& sandbox, Pasteboard& pasteboard, Narrator narrator)
+Finder::Finder(int pid, Sandbox& sandbox, const Volumes& volumes, Pasteboard& pasteboard,
+               Narrator narrator)
     : SimApplication(pid, "com.apple.finder", "Finder"),
       sandbox_(sandbox),
+      volumes_(volumes),
       pasteboard_(pasteboard),
       narrator_(std::move(narrator)),
       openFolder_(sandbox.root()) {}
@@ -77,9 +79,18 @@ void Finder::act(const KeyEvent& event) {
     }
 }
 
+std::string Finder::show(const fs::path& path) const {
+    return display(path, sandbox_.root());
+}
+
 void Finder::copySelection() {
-    pasteboard_.items = selection_;
-    ++pasteboard_.changeCount;
+    if (selection_.empty()) {
+        if (narrator_) {
+            narrator_("Finder's Copy is disabled: nothing is selected");
+        }
+        return;
+    }
+    pasteboard_.write(selection_);
     if (narrator_) {
         // Appended piece by piece: GCC 12 at -O3 reports a false overlap (-Wrestrict) for a
         // literal prepended to a temporary string.
@@ -88,42 +99,88 @@ void Finder::copySelection() {
         text += " item(s)";
         for (const auto& item : selection_) {
             text += ' ';
-            text += display(item, sandbox_.root());
+            text += show(item);
         }
         narrator_(text + " to the pasteboard");
     }
 }
 
 void Finder::paste(bool move) {
-    for (const auto& source : pasteboard_.items) {
+    // Moves re-point the pasteboard's items as they go.
+    const std::vector<fs::path> sources = pasteboard_.items();
+    for (const auto& source : sources) {
+        std::error_code error;
+        if (fs::is_directory(fs::symlink_status(source, error)) && isWithin(openFolder_, source)) {
+            if (narrator_) {
+                narrator_("Finder refused the paste: " + show(openFolder_) + " is inside " +
+                          show(source) + ", which cannot go into itself");
+            }
+            return;
+        }
+    }
+    for (const auto& source : sources) {
         const fs::path target = openFolder_ / source.filename();
         std::error_code error;
         std::string outcome;
         if (!fs::exists(fs::symlink_status(source, error))) {
-            outcome = "skipped " + display(source, sandbox_.root()) + ": it is gone";
+            outcome = "skipped " + show(source) + ": it is gone";
         } else if (fs::exists(fs::symlink_status(target, error))) {
-            outcome = "skipped " + display(source, sandbox_.root()) + ": " +
-                      display(target, sandbox_.root()) + " exists";
+            // The item stays where it is, and so does the pasteboard's reference to it.
+            outcome = "skipped " + show(source) + ": " + show(target) + " exists";
         } else if (move) {
-            fs::rename(source, target, error);
-            outcome = (error ? "could not move " : "moved ") + display(source, sandbox_.root()) +
-                      " to " + display(openFolder_, sandbox_.root());
+            outcome = pasteMove(source, target);
         } else {
-            fs::copy(source, target, fs::copy_options::recursive, error);
-            outcome = (error ? "could not copy " : "pasted a copy of ") +
-                      display(source, sandbox_.root()) + " into " +
-                      display(openFolder_, sandbox_.root());
+            outcome = pasteCopy(source, target);
         }
         if (narrator_) {
             narrator_("Finder " + outcome);
         }
     }
-    if (move) {
-        // What was moved is no longer where the pasteboard says; a second move finds nothing.
-        for (auto& item : pasteboard_.items) {
-            item = openFolder_ / item.filename();
-        }
+}
+
+namespace {
+// Links are copied as links, never followed out of the sandbox. What a failed copy left behind
+// is removed, so that a paste writes an item whole or not at all.
+bool copyWhole(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove_all(target, ignored);
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+std::string Finder::pasteCopy(const fs::path& source, const fs::path& target) {
+    return (copyWhole(source, target) ? "pasted a copy of " : "could not copy ") + show(source) +
+           " into " + show(openFolder_);
+}
+
+std::string Finder::pasteMove(const fs::path& source, const fs::path& target) {
+    if (volumes_.isRoot(source)) {
+        return (copyWhole(source, target) ? "copied the volume " : "could not copy the volume ") +
+               show(source) + " into " + show(openFolder_) + ": a volume is never moved";
+    }
+    if (volumes_.volumeOf(source) != volumes_.volumeOf(openFolder_)) {
+        if (!copyWhole(source, target)) {
+            return "could not move " + show(source) + " to " + show(openFolder_) +
+                   " on another volume: the copy failed, the original stays";
+        }
+        std::error_code error;
+        fs::remove_all(source, error);
+        return "moved " + show(source) + " to " + show(openFolder_) +
+               (error ? " on another volume, but could not remove the original"
+                      : " on another volume: copied, then removed the original");
+    }
+    std::error_code error;
+    fs::rename(source, target, error);
+    if (error) {
+        return "could not move " + show(source) + " to " + show(openFolder_);
+    }
+    pasteboard_.itemMoved(source, target);
+    return "moved " + show(source) + " to " + show(openFolder_);
 }
 
 }  // namespace skelvane::system

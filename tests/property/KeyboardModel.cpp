@@ -308,7 +308,8 @@ void KeyboardModel::deliver(const Event& event) {
     delivered.chord = event.chord;
     delivered.marked = event.marked;
     delivered_[frontmost_].push_back(delivered);
-    // Finder writes the pasteboard on a Command+C key-down.
+    // Finder writes the pasteboard on a Command+C key-down: the preamble of every sequence has
+    // selected a file there, and no step selects anything else.
     if (frontmost_ == App::finder && event.kind == EventKind::down && event.chord.keyCode == keyC &&
         (event.chord.flags & shortcutModifiers) == command) {
         ++pasteboardChanges_;

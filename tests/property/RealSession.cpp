@@ -197,6 +197,11 @@ std::vector<std::string> splitReport(const std::string& report) {
 
 }  // namespace
 
+std::vector<sc::Statement> preamble() {
+    return {sc::Statement{0, 1, sc::File{"selected.txt", "selected in Finder"}},
+            sc::Statement{0, 1, sc::FinderSelect{{"selected.txt"}}}};
+}
+
 std::vector<sc::Statement> toStatements(const std::vector<Step>& steps) {
     std::vector<sc::Statement> statements;
     int line = 0;
@@ -214,6 +219,12 @@ RealRun runInRealSession(const std::vector<Step>& steps) {
         system::Session session;
         simulator::watchInvariants(session);
         simulator::Interpreter interpreter(session, {});
+        for (const auto& statement : preamble()) {
+            if (auto failure = interpreter.execute(statement)) {
+                report += "failed: " + failure->message + "\n";
+                return 0;
+            }
+        }
         bool namelessNamed = false;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             namelessNamed = namelessNamed || namesNameless(steps[i]);

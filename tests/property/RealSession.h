@@ -8,6 +8,10 @@
 
 namespace skelvane::property {
 
+// What every sequence starts with, before its first step: a file selected in Finder, so that each
+// Command+C that reaches Finder writes the pasteboard, as the model assumes.
+std::vector<scenario::Statement> preamble();
+
 // The scenario statement for each step, numbered as lines from 1.
 std::vector<scenario::Statement> toStatements(const std::vector<Step>& steps);
 

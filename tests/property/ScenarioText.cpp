@@ -39,6 +39,9 @@ void add(std::string& text, const sc::StatementBody& body) {
 std::string scenarioText(const std::vector<Step>& steps,
                          const std::vector<Observation>& predicted) {
     std::string text;
+    for (const auto& statement : preamble()) {
+        add(text, statement.body);
+    }
     const auto statements = toStatements(steps);
     std::set<App> received;
     const Observation* previous = nullptr;

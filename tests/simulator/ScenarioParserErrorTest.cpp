@@ -174,6 +174,13 @@ TEST(ScenarioParserErrors, PathsAndNames) {
          "expected the name of an item in the open folder, found \"..\""},
         {"finder select \"\"", 1, 15,
          "expected the name of an item in the open folder, found \"\""},
+        {"volume", 1, 7,
+         "expected the name of a folder at the top of the sandbox, found the end of the line"},
+        {"volume Backup/Old", 1, 8,
+         "expected the name of a folder at the top of the sandbox, found \"Backup/Old\""},
+        {"volume ..", 1, 8,
+         "expected the name of a folder at the top of the sandbox, found \"..\""},
+        {"volume a b", 1, 10, "expected the end of the line, found \"b\""},
     });
 }
 
@@ -319,6 +326,7 @@ TEST(ScenarioParserErrors, SetupComesBeforeTheOnlyLaunch) {
     expectErrors({
         {"launch\nfrontmost finder", 2, 1, "\"frontmost\" must come before \"launch\""},
         {"launch\nfolder a", 2, 1, "\"folder\" must come before \"launch\""},
+        {"launch\nvolume Backup", 2, 1, "\"volume\" must come before \"launch\""},
         {"launch\nfile a \"x\"", 2, 1, "\"file\" must come before \"launch\""},
         {"launch\n  language de", 2, 3, "\"language\" must come before \"launch\""},
         {"launch\nbundle key K absent", 2, 1, "\"bundle\" must come before \"launch\""},

@@ -66,6 +66,8 @@ TEST(ScenarioParser, KeyboardStatements) {
         {"fault event-create ok", Fault{FaultKind::eventCreate, false}},
         {"folder docs/sub", Folder{"docs/sub"}},
         {"folder \"My Folder/a b\"", Folder{"My Folder/a b"}},
+        {"volume Backup", Volume{"Backup"}},
+        {"volume \"USB Disk\"", Volume{"USB Disk"}},
         {"file a.txt \"hello\"", File{"a.txt", "hello"}},
         {"file \"docs/.hidden\" \"\"", File{"docs/.hidden", ""}},
         {"launch", Launch{}},

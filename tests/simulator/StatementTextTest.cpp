@@ -15,6 +15,7 @@ constexpr std::string_view everyKind = R"(trust on
 frontmost nameless
 fault event-create fail
 folder "docs/a b"
+volume "Backup"
 file "docs/a b/c.txt" "say \"hi\" \\ bye"
 language pt-BR
 bundle key "CFBundleName" "Skelvane"

@@ -1,7 +1,7 @@
 #include "platform/appkit/Pasteboard.h"
 
+#include "system/Pasteboard.h"
 #include "system/Services.h"
-#include "system/apps/Finder.h"
 
 namespace platform::appkit {
 
@@ -11,7 +11,7 @@ Pasteboard& Pasteboard::general() {
 }
 
 std::int64_t Pasteboard::changeCount() const {
-    return skelvane::system::services::pasteboard().changeCount;
+    return skelvane::system::services::pasteboard().changeCount();
 }
 
 }  // namespace platform::appkit
