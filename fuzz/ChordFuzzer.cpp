@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "simulator/scenario/Chord.h"
 
@@ -26,18 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     auto chord = sc::parseChord(text);
-    if (auto* error = std::get_if<sc::ChordError>(&chord)) {
-        if (error->offset > text.size() || error->message.empty()) {
+    if (!chord) {
+        const auto& error = chord.error();
+        if (error.offset > text.size() || error.message.empty()) {
             broken("a chord error outside the text", text);
         }
     } else {
-        const auto& parsed = std::get<sc::Chord>(chord);
+        const auto& parsed = *chord;
         if ((parsed.flags & ~sc::modifier::all) != 0 ||
             sc::keyNameForCode(parsed.keyCode).empty()) {
             broken("a chord of unknown parts", text);
         }
         auto again = sc::parseChord(sc::formatChord(parsed));
-        if (!std::holds_alternative<sc::Chord>(again) || std::get<sc::Chord>(again) != parsed) {
+        if (!again.ok() || *again != parsed) {
             broken("a chord that does not read back", text);
         }
         if (sc::keyCodeForName(sc::keyNameForCode(parsed.keyCode)) != parsed.keyCode) {
@@ -46,15 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     auto modifiers = sc::parseModifiers(text);
-    if (auto* error = std::get_if<sc::ChordError>(&modifiers)) {
-        if (error->offset > text.size() || error->message.empty()) {
+    if (!modifiers) {
+        const auto& error = modifiers.error();
+        if (error.offset > text.size() || error.message.empty()) {
             broken("a modifier error outside the text", text);
         }
     } else {
-        const auto flags = std::get<sc::ModifierFlags>(modifiers);
+        const auto flags = *modifiers;
         auto again = sc::parseModifiers(sc::formatModifiers(flags));
-        if (!std::holds_alternative<sc::ModifierFlags>(again) ||
-            std::get<sc::ModifierFlags>(again) != flags) {
+        if (!again.ok() || *again != flags) {
             broken("modifiers that do not read back", text);
         }
     }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "simulator/scenario/ScenarioParser.h"
 #include "simulator/scenario/StatementText.h"
@@ -66,24 +65,26 @@ int lineCount(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto parsed = sc::parseScenario(text);
-    if (auto* error = std::get_if<sc::ParseError>(&parsed)) {
-        if (error->line < 1 || error->line > lineCount(text) || error->column < 1 ||
-            error->message.empty()) {
-            broken("an error outside the text", sc::formatParseError("input", *error));
+    if (!parsed) {
+        const auto& error = parsed.error();
+        if (error.line < 1 || error.line > lineCount(text) || error.column < 1 ||
+            error.message.empty()) {
+            broken("an error outside the text", sc::formatParseError("input", error));
         }
         return 0;
     }
-    auto& scenario = std::get<sc::Scenario>(parsed);
+    auto& scenario = *parsed;
     std::string canonical;
     for (const auto& statement : scenario.statements) {
         canonical += sc::describe(statement) + "\n";
     }
     auto again = sc::parseScenario(canonical);
-    if (auto* error = std::get_if<sc::ParseError>(&again)) {
+    if (!again) {
+        const auto& error = again.error();
         broken("canonical text does not parse",
-               canonical + sc::formatParseError("canonical", *error));
+               canonical + sc::formatParseError("canonical", error));
     }
-    auto& reparsed = std::get<sc::Scenario>(again);
+    auto& reparsed = *again;
     for (auto& statement : scenario.statements) {
         clearPositions(statement);
     }

@@ -172,11 +172,12 @@ int runDemo(const DemoOptions& options) {
     Interpreter interpreter(session, InterpreterOptions{options.trace, {}});
     for (const auto& step : steps) {
         auto parsed = scenario::parseScenario(step.statements);
-        if (auto* error = std::get_if<scenario::ParseError>(&parsed)) {
-            std::printf("demo:%d:%d: %s\n", error->line, error->column, error->message.c_str());
+        if (!parsed) {
+            const auto& error = parsed.error();
+            std::printf("demo:%d:%d: %s\n", error.line, error.column, error.message.c_str());
             return 2;
         }
-        if (auto failure = interpreter.run(std::get<scenario::Scenario>(parsed))) {
+        if (auto failure = interpreter.run(*parsed)) {
             std::printf("demo:%d: %s\n", failure->line, failure->message.c_str());
             return 1;
         }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <variant>
 
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
@@ -43,12 +42,13 @@ Verdict runOne(const std::string& file, const RunOptions& options) {
         return Verdict::malformed;
     }
     auto parsed = scenario::parseScenario(loaded.text);
-    if (auto* error = std::get_if<scenario::ParseError>(&parsed)) {
-        std::printf("%s:%d:%d: %s\n", file.c_str(), error->line, error->column,
-                    error->message.c_str());
+    if (!parsed) {
+        const auto& error = parsed.error();
+        std::printf("%s:%d:%d: %s\n", file.c_str(), error.line, error.column,
+                    error.message.c_str());
         return Verdict::malformed;
     }
-    const auto& parsedScenario = std::get<scenario::Scenario>(parsed);
+    const auto& parsedScenario = *parsed;
 
     ChildResult child = runInFreshProcess([&](std::string& report) {
         system::Session session;

@@ -103,13 +103,14 @@ int writeGallery(const std::string& folder) {
     for (const Picture& picture : pictures) {
         const std::string file = (std::filesystem::path(folder) / picture.file).string();
         auto parsed = scenario::parseScenario(picture.scenario);
-        if (const auto* problem = std::get_if<scenario::ParseError>(&parsed)) {
-            std::printf("%s: scenario line %d: %s\n", file.c_str(), problem->line,
-                        problem->message.c_str());
+        if (!parsed) {
+            const auto& problem = parsed.error();
+            std::printf("%s: scenario line %d: %s\n", file.c_str(), problem.line,
+                        problem.message.c_str());
             status = 1;
             continue;
         }
-        const auto& steps = std::get<scenario::Scenario>(parsed);
+        const auto& steps = *parsed;
         ChildResult child = runInFreshProcess([&](std::string& report) {
             system::Session session;
             Interpreter interpreter(session, InterpreterOptions{});

@@ -20,10 +20,10 @@ bool isBundleIdentifier(std::string_view word) {
 
 }  // namespace
 
-std::variant<AppRef, std::string> parseAppRef(std::string_view word, bool allowNoApplication) {
+Result<AppRef> parseAppRef(std::string_view word, bool allowNoApplication) {
     if (word.find('.') != std::string_view::npos) {
         if (!isBundleIdentifier(word)) {
-            return "invalid bundle identifier " + quoteForMessage(word);
+            return err("invalid bundle identifier " + quoteForMessage(word));
         }
         return AppRef{AppRef::Kind::bundleIdentifier, std::string(word)};
     }
@@ -32,12 +32,12 @@ std::variant<AppRef, std::string> parseAppRef(std::string_view word, bool allowN
     }
     if (word == "none" || word == "nameless") {
         if (!allowNoApplication) {
-            return "expected an application, found " + quoteForMessage(word);
+            return err("expected an application, found " + quoteForMessage(word));
         }
         return AppRef{word == "none" ? AppRef::Kind::none : AppRef::Kind::nameless,
                       std::string(word)};
     }
-    return "unknown application alias " + quoteForMessage(word);
+    return err("unknown application alias " + quoteForMessage(word));
 }
 
 }  // namespace skelvane::scenario

@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "common/Result.h"
 
 namespace skelvane::scenario {
 
@@ -29,6 +30,6 @@ inline constexpr std::array<std::string_view, 5> aliases{"finder", "settings", "
 // Classifies a word that names an application. A word with a dot must be a bundle identifier of
 // letters, digits, "." and "-" with no empty dot-separated part; any other word must be an alias,
 // or `none` or `nameless` when `allowNoApplication`. On failure, the error message.
-std::variant<AppRef, std::string> parseAppRef(std::string_view word, bool allowNoApplication);
+Result<AppRef> parseAppRef(std::string_view word, bool allowNoApplication);
 
 }  // namespace skelvane::scenario

@@ -148,11 +148,11 @@ std::optional<Chord> ArgumentReader::chord() {
         return std::nullopt;
     }
     auto parsed = parseChord(token->text);
-    if (auto* failure = std::get_if<ChordError>(&parsed)) {
-        return failInside(failure->offset, std::move(failure->message));
+    if (!parsed) {
+        return failInside(parsed.error().offset, std::move(parsed).error().message);
     }
     ++next_;
-    return std::get<Chord>(parsed);
+    return *parsed;
 }
 
 std::optional<ModifierFlags> ArgumentReader::modifiers() {
@@ -161,11 +161,11 @@ std::optional<ModifierFlags> ArgumentReader::modifiers() {
         return std::nullopt;
     }
     auto parsed = parseModifiers(token->text);
-    if (auto* failure = std::get_if<ChordError>(&parsed)) {
-        return failInside(failure->offset, std::move(failure->message));
+    if (!parsed) {
+        return failInside(parsed.error().offset, std::move(parsed).error().message);
     }
     ++next_;
-    return std::get<ModifierFlags>(parsed);
+    return *parsed;
 }
 
 std::optional<Nanoseconds> ArgumentReader::duration() {
@@ -174,11 +174,11 @@ std::optional<Nanoseconds> ArgumentReader::duration() {
         return std::nullopt;
     }
     auto parsed = parseDuration(token->text);
-    if (auto* failure = std::get_if<DurationError>(&parsed)) {
-        return fail(std::move(failure->message));
+    if (!parsed) {
+        return fail(std::move(parsed).error().message);
     }
     ++next_;
-    return std::get<Nanoseconds>(parsed);
+    return *parsed;
 }
 
 std::optional<Count> ArgumentReader::count(Count minimum) {
@@ -206,11 +206,11 @@ std::optional<AppRef> ArgumentReader::application(bool allowNoApplication) {
         return std::nullopt;
     }
     auto parsed = parseAppRef(token->text, allowNoApplication);
-    if (auto* failure = std::get_if<std::string>(&parsed)) {
-        return fail(std::move(*failure));
+    if (!parsed) {
+        return fail(std::move(parsed).error());
     }
     ++next_;
-    return std::get<AppRef>(std::move(parsed));
+    return std::move(parsed).value();
 }
 
 std::optional<SandboxPath> ArgumentReader::path() {

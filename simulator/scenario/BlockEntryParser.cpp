@@ -7,19 +7,19 @@ namespace skelvane::scenario {
 namespace {
 
 template <typename Entry>
-std::variant<Entry, ParseError> finish(ArgumentReader& reader, std::optional<Entry> entry) {
+Result<Entry, ParseError> finish(ArgumentReader& reader, std::optional<Entry> entry) {
     if (entry && reader.finish()) {
         return std::move(*entry);
     }
     if (const auto& error = reader.error()) {
-        return *error;
+        return err(*error);
     }
-    return ParseError{0, 0, "invalid line"};
+    return err(ParseError{0, 0, "invalid line"});
 }
 
 }  // namespace
 
-std::variant<DeliveredEvent, ParseError> parseDeliveredEntry(const TokenLine& line) {
+Result<DeliveredEvent, ParseError> parseDeliveredEntry(const TokenLine& line) {
     ArgumentReader reader(line);
     const Token& first = line.tokens.front();
     DeliveredEvent event;
@@ -43,7 +43,7 @@ std::variant<DeliveredEvent, ParseError> parseDeliveredEntry(const TokenLine& li
     return finish(reader, std::move(entry));
 }
 
-std::variant<TextLine, ParseError> parseTextEntry(const TokenLine& line) {
+Result<TextLine, ParseError> parseTextEntry(const TokenLine& line) {
     ArgumentReader reader(line);
     const Token& first = line.tokens.front();
     std::optional<TextLine> entry;
@@ -53,7 +53,7 @@ std::variant<TextLine, ParseError> parseTextEntry(const TokenLine& line) {
     return finish(reader, std::move(entry));
 }
 
-std::variant<MenuEntry, ParseError> parseMenuEntry(const TokenLine& line) {
+Result<MenuEntry, ParseError> parseMenuEntry(const TokenLine& line) {
     ArgumentReader reader(line);
     const Token& first = line.tokens.front();
     MenuEntry menuEntry;

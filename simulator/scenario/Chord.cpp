@@ -53,11 +53,11 @@ std::optional<KeyName> findKey(Matches matches) {
     return std::nullopt;
 }
 
-// Reads the "+"-separated modifiers of `region` into `flags`. `region` always holds at least one
+// Reads the "+"-separated modifiers of `region`. `region` always holds at least one
 // part; `trailing` says whether the region ends the text, as in `cmd+shift`, rather than being
 // followed by "+KEY".
-std::optional<ChordError> readModifiers(std::string_view region, bool trailing,
-                                        ModifierFlags& flags) {
+Result<ModifierFlags, ChordError> readModifiers(std::string_view region, bool trailing) {
+    ModifierFlags flags = 0;
     std::size_t offset = 0;
     while (true) {
         const std::size_t plus = region.find('+', offset);
@@ -66,27 +66,27 @@ std::optional<ChordError> readModifiers(std::string_view region, bool trailing,
             region.substr(offset, last ? std::string_view::npos : plus - offset);
         if (part.empty()) {
             if (last && trailing) {
-                return ChordError{offset, "expected a modifier after \"+\""};
+                return err(ChordError{offset, "expected a modifier after \"+\""});
             }
-            return ChordError{offset, "expected a modifier before \"+\""};
+            return err(ChordError{offset, "expected a modifier before \"+\""});
         }
         if (part == "none") {
-            return ChordError{offset, "\"none\" cannot be combined with modifiers"};
+            return err(ChordError{offset, "\"none\" cannot be combined with modifiers"});
         }
         const auto flag = modifierForName(part);
         if (!flag) {
             if (keyCodeForName(part)) {
-                return ChordError{offset,
-                                  "expected a modifier, found the key " + quoteForMessage(part)};
+                return err(ChordError{
+                    offset, "expected a modifier, found the key " + quoteForMessage(part)});
             }
-            return ChordError{offset, "unknown modifier " + quoteForMessage(part)};
+            return err(ChordError{offset, "unknown modifier " + quoteForMessage(part)});
         }
         if ((flags & *flag) != 0) {
-            return ChordError{offset, "repeated modifier " + quoteForMessage(part)};
+            return err(ChordError{offset, "repeated modifier " + quoteForMessage(part)});
         }
         flags |= *flag;
         if (last) {
-            return std::nullopt;
+            return flags;
         }
         offset = plus + 1;
     }
@@ -127,46 +127,44 @@ std::optional<ModifierFlags> modifierForName(std::string_view name) {
     return std::nullopt;
 }
 
-std::variant<Chord, ChordError> parseChord(std::string_view text) {
+Result<Chord, ChordError> parseChord(std::string_view text) {
     const std::size_t lastPlus = text.rfind('+');
     const std::size_t keyOffset = lastPlus == std::string_view::npos ? 0 : lastPlus + 1;
     Chord chord;
     if (lastPlus != std::string_view::npos) {
-        if (auto error = readModifiers(text.substr(0, lastPlus), false, chord.flags)) {
-            return *error;
+        auto flags = readModifiers(text.substr(0, lastPlus), false);
+        if (!flags) {
+            return err(std::move(flags).error());
         }
+        chord.flags = *flags;
     }
     const std::string_view keyText = text.substr(keyOffset);
     if (keyText.empty()) {
         if (lastPlus == std::string_view::npos) {
-            return ChordError{0, "expected a chord such as cmd+c"};
+            return err(ChordError{0, "expected a chord such as cmd+c"});
         }
-        return ChordError{keyOffset, "expected a key after \"+\""};
+        return err(ChordError{keyOffset, "expected a key after \"+\""});
     }
     const auto keyCode = keyCodeForName(keyText);
     if (!keyCode) {
         if (modifierForName(keyText)) {
-            return ChordError{keyOffset,
-                              "expected a key, found the modifier " + quoteForMessage(keyText)};
+            return err(ChordError{
+                keyOffset, "expected a key, found the modifier " + quoteForMessage(keyText)});
         }
-        return ChordError{keyOffset, "unknown key " + quoteForMessage(keyText)};
+        return err(ChordError{keyOffset, "unknown key " + quoteForMessage(keyText)});
     }
     chord.keyCode = *keyCode;
     return chord;
 }
 
-std::variant<ModifierFlags, ChordError> parseModifiers(std::string_view text) {
+Result<ModifierFlags, ChordError> parseModifiers(std::string_view text) {
     if (text == "none") {
         return ModifierFlags{0};
     }
     if (text.empty()) {
-        return ChordError{0, "expected modifiers such as cmd+shift or none"};
+        return err(ChordError{0, "expected modifiers such as cmd+shift or none"});
     }
-    ModifierFlags flags = 0;
-    if (auto error = readModifiers(text, true, flags)) {
-        return *error;
-    }
-    return flags;
+    return readModifiers(text, true);
 }
 
 std::string formatModifiers(ModifierFlags flags) {

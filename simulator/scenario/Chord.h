@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "common/Result.h"
 #include "platform/quartz/Event.h"
 
 namespace skelvane::scenario {
@@ -56,10 +56,10 @@ std::string_view keyNameForCode(KeyCode keyCode);
 std::optional<ModifierFlags> modifierForName(std::string_view name);
 
 // Parses `MOD+...+KEY` or a bare `KEY`; modifiers come in any order, each at most once.
-std::variant<Chord, ChordError> parseChord(std::string_view text);
+Result<Chord, ChordError> parseChord(std::string_view text);
 
 // Parses modifiers alone: `cmd+shift`, in any order, each at most once, or `none` for no flags.
-std::variant<ModifierFlags, ChordError> parseModifiers(std::string_view text);
+Result<ModifierFlags, ChordError> parseModifiers(std::string_view text);
 
 // Canonical text of `flags`: the modifiers in the order cmd, shift, opt, ctrl, fn, caps joined
 // by "+", then any other bits as one hexadecimal part (`cmd+0x100`); `none` when `flags` is 0.

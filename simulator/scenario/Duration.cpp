@@ -12,13 +12,14 @@ namespace {
 constexpr Nanoseconds nanosecondsPerSecond = 1'000'000'000;
 constexpr Nanoseconds nanosecondsPerMillisecond = 1'000'000;
 
-DurationError malformed(std::string_view text) {
-    return {"expected a duration such as 2s or 100ms, found " + quoteForMessage(text)};
+Err<DurationError> malformed(std::string_view text) {
+    return err(
+        DurationError{"expected a duration such as 2s or 100ms, found " + quoteForMessage(text)});
 }
 
 }  // namespace
 
-std::variant<Nanoseconds, DurationError> parseDuration(std::string_view text) {
+Result<Nanoseconds, DurationError> parseDuration(std::string_view text) {
     Nanoseconds unit = 0;
     int fractionDigitsAllowed = 0;
     std::string_view number;
@@ -49,10 +50,11 @@ std::variant<Nanoseconds, DurationError> parseDuration(std::string_view text) {
         return malformed(text);
     }
     if (fraction.size() > static_cast<std::size_t>(fractionDigitsAllowed)) {
-        return DurationError{"duration " + quoteForMessage(text) + " is finer than a nanosecond"};
+        return err(
+            DurationError{"duration " + quoteForMessage(text) + " is finer than a nanosecond"});
     }
     const auto tooLong = [text] {
-        return DurationError{"duration " + quoteForMessage(text) + " is too long"};
+        return err(DurationError{"duration " + quoteForMessage(text) + " is too long"});
     };
     constexpr Nanoseconds limit = std::numeric_limits<Nanoseconds>::max();
     if (!wholeValue || *wholeValue > limit / unit) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "common/Result.h"
 
 namespace skelvane::scenario {
 
@@ -20,7 +21,7 @@ struct DurationError {
 // Parses a decimal number with the unit `s` or `ms` (`2s`, `0.1s`, `1.95s`, `100ms`, `0.5ms`)
 // into exact nanoseconds, without floating point. A fraction needs digits on both sides of the
 // point; more fractional digits than whole nanoseconds hold, and values beyond int64, are errors.
-std::variant<Nanoseconds, DurationError> parseDuration(std::string_view text);
+Result<Nanoseconds, DurationError> parseDuration(std::string_view text);
 
 // Canonical text of a duration: whole seconds as `2s`, whole milliseconds under a second as
 // `100ms`, anything else as seconds with a trimmed fraction (`1.95s`, `0.000000001s`).

@@ -29,10 +29,10 @@ class Tokenizer {
   public:
     Tokenizer(std::string_view line, int number) : line_(line), number_(number) {}
 
-    std::variant<TokenLine, ParseError> run() {
+    Result<TokenLine, ParseError> run() {
         const std::size_t invalid = findInvalidUtf8(line_);
         if (invalid != std::string_view::npos) {
-            return error(invalid, "invalid UTF-8");
+            return err(error(invalid, "invalid UTF-8"));
         }
         TokenLine result{number_, {}};
         std::size_t index = 0;
@@ -44,14 +44,14 @@ class Tokenizer {
                 break;
             } else if (c == '"') {
                 auto token = readString(index);
-                if (auto* failure = std::get_if<ParseError>(&token)) {
-                    return std::move(*failure);
+                if (!token) {
+                    return err(std::move(token).error());
                 }
-                result.tokens.push_back(std::move(std::get<Token>(token)));
+                result.tokens.push_back(std::move(token).value());
             } else {
                 const std::size_t end = wordEnd(line_, index);
                 if (end < line_.size() && line_[end] == '"') {
-                    return error(end, "expected a blank before the string");
+                    return err(error(end, "expected a blank before the string"));
                 }
                 result.tokens.push_back(Token{Token::Kind::word,
                                               std::string(line_.substr(index, end - index)),
@@ -64,13 +64,13 @@ class Tokenizer {
 
   private:
     // Reads the string whose opening quote is at `index`, and moves `index` past it.
-    std::variant<Token, ParseError> readString(std::size_t& index) {
+    Result<Token, ParseError> readString(std::size_t& index) {
         const std::size_t start = index;
         std::string text;
         std::size_t at = start + 1;
         while (true) {
             if (at >= line_.size()) {
-                return error(start, "unterminated string");
+                return err(error(start, "unterminated string"));
             }
             const char c = line_[at];
             if (c == '"') {
@@ -79,13 +79,14 @@ class Tokenizer {
             }
             if (c == '\\') {
                 if (at + 1 >= line_.size()) {
-                    return error(start, "unterminated string");
+                    return err(error(start, "unterminated string"));
                 }
                 const char escaped = line_[at + 1];
                 if (escaped != '"' && escaped != '\\') {
                     const std::size_t length = utf8SequenceLength(line_.substr(at + 1));
-                    return error(at, "expected \\\" or \\\\ after a backslash in a string, found " +
-                                         quoteForMessage(line_.substr(at + 1, length)));
+                    return err(
+                        error(at, "expected \\\" or \\\\ after a backslash in a string, found " +
+                                      quoteForMessage(line_.substr(at + 1, length))));
                 }
                 text += escaped;
                 at += 2;
@@ -96,8 +97,8 @@ class Tokenizer {
         }
         if (at < line_.size() && !isBlank(line_[at]) && line_[at] != '#') {
             const std::size_t end = std::max(wordEnd(line_, at), at + 1);
-            return error(at, "expected a blank after the string, found " +
-                                 quoteForMessage(line_.substr(at, end - at)));
+            return err(error(at, "expected a blank after the string, found " +
+                                     quoteForMessage(line_.substr(at, end - at))));
         }
         index = at;
         return Token{Token::Kind::string, std::move(text), positionOf(start), positionOf(at)};
@@ -113,7 +114,7 @@ class Tokenizer {
 
 }  // namespace
 
-std::variant<TokenLine, ParseError> tokenizeLine(std::string_view line, int number) {
+Result<TokenLine, ParseError> tokenizeLine(std::string_view line, int number) {
     return Tokenizer(line, number).run();
 }
 

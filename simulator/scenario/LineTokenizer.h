@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string_view>
-#include <variant>
 
+#include "common/Result.h"
 #include "simulator/scenario/ParseError.h"
 #include "simulator/scenario/Token.h"
 
@@ -11,6 +11,6 @@ namespace skelvane::scenario {
 // Splits one line, given without its line break, into words and strings. Blanks (spaces and tabs)
 // separate tokens and a `#` outside a string starts a comment. A line that holds no token gives a
 // TokenLine with no tokens. Ill-formed UTF-8 anywhere in the line, comments included, is an error.
-std::variant<TokenLine, ParseError> tokenizeLine(std::string_view line, int number);
+Result<TokenLine, ParseError> tokenizeLine(std::string_view line, int number);
 
 }  // namespace skelvane::scenario

@@ -29,15 +29,16 @@ std::string_view blockName(const StatementBody& body) {
     return "\"expect opened\"";
 }
 
+using Step = Result<void, ParseError>;
+
 template <typename Entry, typename Parse>
-std::optional<ParseError> addEntry(std::vector<Entry>& entries, const TokenLine& line,
-                                   Parse parse) {
+Step addEntry(std::vector<Entry>& entries, const TokenLine& line, Parse parse) {
     auto entry = parse(line);
-    if (auto* error = std::get_if<ParseError>(&entry)) {
-        return std::move(*error);
+    if (!entry) {
+        return err(std::move(entry).error());
     }
-    entries.push_back(std::get<Entry>(std::move(entry)));
-    return std::nullopt;
+    entries.push_back(std::move(entry).value());
+    return {};
 }
 
 class Parser {
@@ -55,8 +56,8 @@ class Parser {
             if (!line.empty() && line.back() == '\r') {
                 line.remove_suffix(1);
             }
-            if (auto error = parseLine(line, positionOf(lineIndex))) {
-                return std::move(*error);
+            if (auto parsed = parseLine(line, positionOf(lineIndex)); !parsed) {
+                return err(std::move(parsed).error());
             }
             if (last) {
                 break;
@@ -65,35 +66,36 @@ class Parser {
             ++lineIndex;
         }
         if (open_) {
-            return ParseError{open_->line, open_->column,
-                              std::string(blockName(open_->body)) + " has no matching \"end\""};
+            return err(
+                ParseError{open_->line, open_->column,
+                           std::string(blockName(open_->body)) + " has no matching \"end\""});
         }
         return std::move(scenario_);
     }
 
   private:
-    std::optional<ParseError> parseLine(std::string_view text, int number) {
+    Step parseLine(std::string_view text, int number) {
         auto tokenized = tokenizeLine(text, number);
-        if (auto* error = std::get_if<ParseError>(&tokenized)) {
-            return std::move(*error);
+        if (!tokenized) {
+            return err(std::move(tokenized).error());
         }
-        const TokenLine& line = std::get<TokenLine>(tokenized);
+        const TokenLine& line = *tokenized;
         if (line.tokens.empty()) {
-            return std::nullopt;
+            return {};
         }
         const Token& first = line.tokens.front();
         if (first.isWord("end")) {
             ArgumentReader reader(line);
             reader.takeWord("end");
             if (!reader.finish()) {
-                return reader.error();
+                return err(*reader.error());
             }
             if (!open_) {
-                return ParseError{number, first.column, "\"end\" without an open block"};
+                return err(ParseError{number, first.column, "\"end\" without an open block"});
             }
             scenario_.statements.push_back(std::move(*open_));
             open_.reset();
-            return std::nullopt;
+            return {};
         }
         if (!open_) {
             return addStatement(line, scenario_.statements, false);
@@ -114,21 +116,20 @@ class Parser {
         return addEntry(std::get<ExpectOpened>(body).urls, line, parseTextEntry);
     }
 
-    std::optional<ParseError> addStatement(const TokenLine& line, std::vector<Statement>& into,
-                                           bool insideTogether) {
+    Step addStatement(const TokenLine& line, std::vector<Statement>& into, bool insideTogether) {
         auto parsed = parseStatement(line, StatementContext{insideTogether, launched_});
-        if (auto* error = std::get_if<ParseError>(&parsed)) {
-            return std::move(*error);
+        if (!parsed) {
+            return err(std::move(parsed).error());
         }
-        ParsedStatement& statement = std::get<ParsedStatement>(parsed);
+        ParsedStatement& statement = *parsed;
         if (insideTogether) {
             const std::int64_t adds = queuedInputs(statement.statement.body);
             if (adds > maxQueuedInTogether - queuedInTogether_) {
-                return ParseError{statement.statement.line, statement.statement.column,
-                                  "\"together\" may queue at most " +
-                                      std::to_string(maxQueuedInTogether) +
-                                      " key events, activations and notices before it settles; "
-                                      "this statement brings it past that"};
+                return err(ParseError{statement.statement.line, statement.statement.column,
+                                      "\"together\" may queue at most " +
+                                          std::to_string(maxQueuedInTogether) +
+                                          " key events, activations and notices before it settles; "
+                                          "this statement brings it past that"});
             }
             queuedInTogether_ += adds;
         } else {
@@ -142,7 +143,7 @@ class Parser {
         } else {
             into.push_back(std::move(statement.statement));
         }
-        return std::nullopt;
+        return {};
     }
 
     Scenario scenario_;

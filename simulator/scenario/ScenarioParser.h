@@ -1,14 +1,14 @@
 #pragma once
 
 #include <string_view>
-#include <variant>
 
+#include "common/Result.h"
 #include "simulator/scenario/ParseError.h"
 #include "simulator/scenario/Scenario.h"
 
 namespace skelvane::scenario {
 
-using ParseResult = std::variant<Scenario, ParseError>;
+using ParseResult = Result<Scenario, ParseError>;
 
 // Parses the text of a scenario file. Any input gives a Scenario or the first error, in file
 // order, with its line and byte column; nothing throws. Lines end with "\n", and a "\r" just

@@ -129,9 +129,7 @@ Body system(Input& in) {
     }
     if (*timeout) {
         if (const Token* next = reader.peek(); next != nullptr && next->kind == Token::Kind::word) {
-            const auto parsed = parseDuration(next->text);
-            if (const auto* nanoseconds = std::get_if<Nanoseconds>(&parsed);
-                nanoseconds && *nanoseconds == 0) {
+            if (const auto parsed = parseDuration(next->text); parsed && *parsed == 0) {
                 return reader.fail("a tap timeout must be longer than 0s");
             }
         }
@@ -575,11 +573,11 @@ const StatementForm* findStatementForm(std::string_view keyword) {
 
 }  // namespace
 
-std::variant<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
-                                                         const StatementContext& context) {
+Result<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
+                                                   const StatementContext& context) {
     const Token& first = line.tokens.front();
     const auto failure = [&](std::string message) {
-        return ParseError{line.number, first.column, std::move(message)};
+        return err(ParseError{line.number, first.column, std::move(message)});
     };
     if (first.kind != Token::Kind::word) {
         return failure("expected a statement, found the string " + quoteForMessage(first.text));
@@ -607,7 +605,7 @@ std::variant<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
                                in.opensBlock};
     }
     if (const auto& error = reader.error()) {
-        return *error;
+        return err(*error);
     }
     // Every parser that returns nothing has recorded why; this keeps a slip from passing.
     return failure("invalid statement");

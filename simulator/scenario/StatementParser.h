@@ -1,7 +1,6 @@
 #pragma once
 
-#include <variant>
-
+#include "common/Result.h"
 #include "simulator/scenario/ParseError.h"
 #include "simulator/scenario/Scenario.h"
 #include "simulator/scenario/Token.h"
@@ -22,7 +21,7 @@ struct ParsedStatement {
 };
 
 // Parses one statement line, which holds at least one token and is not `end`.
-std::variant<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
-                                                         const StatementContext& context);
+Result<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
+                                                   const StatementContext& context);
 
 }  // namespace skelvane::scenario

@@ -258,14 +258,12 @@ TEST(KeyboardProperty, CounterexampleTextIsAScenarioThatTheRealSessionPasses) {
         const Predicted predicted = predict(known.steps);
         const std::string text = scenarioText(predicted.steps, predicted.observations);
         auto parsed = scenario::parseScenario(text);
-        ASSERT_TRUE(std::holds_alternative<scenario::Scenario>(parsed))
-            << known.name << ":\n"
-            << text
-            << scenario::formatParseError("scenario", std::get<scenario::ParseError>(parsed));
+        ASSERT_TRUE(parsed.ok()) << known.name << ":\n"
+                                 << text << scenario::formatParseError("scenario", parsed.error());
         const auto child = simulator::runInFreshProcess([&](std::string& report) {
             system::Session session;
             simulator::Interpreter interpreter(session, {});
-            if (auto failure = interpreter.run(std::get<scenario::Scenario>(parsed))) {
+            if (auto failure = interpreter.run(*parsed)) {
                 report = std::to_string(failure->line) + ": " + failure->message;
                 return 1;
             }

@@ -52,13 +52,14 @@ simulator::ChildResult withWindow(
     const std::function<std::string(const ui::WindowPresentation&, std::string&)>& body) {
     return simulator::runInFreshProcess([&](std::string& report) {
         auto parsed = scenario::parseScenario(scenario);
-        if (const auto* error = std::get_if<scenario::ParseError>(&parsed)) {
-            report = "scenario: " + error->message;
+        if (!parsed) {
+            const auto& error = parsed.error();
+            report = "scenario: " + error.message;
             return 1;
         }
         system::Session session;
         simulator::Interpreter interpreter(session, {});
-        if (auto failure = interpreter.run(std::get<scenario::Scenario>(parsed))) {
+        if (auto failure = interpreter.run(*parsed)) {
             report = "scenario line " + std::to_string(failure->line) + ": " + failure->message;
             return 1;
         }

@@ -59,8 +59,8 @@ TEST(Chord, ParsesModifiersInAnyOrder) {
     };
     for (const auto& c : cases) {
         const auto parsed = parseChord(c.text);
-        ASSERT_TRUE(std::holds_alternative<Chord>(parsed)) << c.text;
-        EXPECT_EQ(std::get<Chord>(parsed), c.chord) << c.text;
+        ASSERT_TRUE(parsed.ok()) << c.text;
+        EXPECT_EQ(*parsed, c.chord) << c.text;
     }
 }
 
@@ -86,27 +86,26 @@ TEST(Chord, RejectsMalformedChordsAtTheFaultyPart) {
     };
     for (const auto& c : cases) {
         const auto parsed = parseChord(c.text);
-        ASSERT_TRUE(std::holds_alternative<ChordError>(parsed)) << c.text;
-        EXPECT_EQ(std::get<ChordError>(parsed), (ChordError{c.offset, std::string(c.message)}))
-            << c.text;
+        ASSERT_TRUE(!parsed.ok()) << c.text;
+        EXPECT_EQ(parsed.error(), (ChordError{c.offset, std::string(c.message)})) << c.text;
     }
 }
 
 TEST(Chord, ParsesModifiersAlone) {
     const struct {
         std::string_view text;
-        std::variant<ModifierFlags, ChordError> result;
+        Result<ModifierFlags, ChordError> result;
     } cases[] = {
         {"none", ModifierFlags{0}},
         {"cmd", modifier::cmd},
         {"ctrl+cmd+shift", modifier::cmd | modifier::shift | modifier::ctrl},
-        {"", ChordError{0, "expected modifiers such as cmd+shift or none"}},
-        {"cmd+", ChordError{4, "expected a modifier after \"+\""}},
-        {"+cmd", ChordError{0, "expected a modifier before \"+\""}},
-        {"cmd+none", ChordError{4, "\"none\" cannot be combined with modifiers"}},
-        {"cmd+c", ChordError{4, "expected a modifier, found the key \"c\""}},
-        {"opt+opt", ChordError{4, "repeated modifier \"opt\""}},
-        {"alt", ChordError{0, "unknown modifier \"alt\""}},
+        {"", err(ChordError{0, "expected modifiers such as cmd+shift or none"})},
+        {"cmd+", err(ChordError{4, "expected a modifier after \"+\""})},
+        {"+cmd", err(ChordError{0, "expected a modifier before \"+\""})},
+        {"cmd+none", err(ChordError{4, "\"none\" cannot be combined with modifiers"})},
+        {"cmd+c", err(ChordError{4, "expected a modifier, found the key \"c\""})},
+        {"opt+opt", err(ChordError{4, "repeated modifier \"opt\""})},
+        {"alt", err(ChordError{0, "unknown modifier \"alt\""})},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseModifiers(c.text), c.result) << c.text;
@@ -140,11 +139,11 @@ TEST(Chord, FormattedChordsParseBackToThemselves) {
             }
             const std::string text = formatChord(chord);
             const auto parsed = parseChord(text);
-            ASSERT_TRUE(std::holds_alternative<Chord>(parsed)) << text;
-            EXPECT_EQ(std::get<Chord>(parsed), chord) << text;
+            ASSERT_TRUE(parsed.ok()) << text;
+            EXPECT_EQ(*parsed, chord) << text;
             const auto mods = parseModifiers(formatModifiers(chord.flags));
-            ASSERT_TRUE(std::holds_alternative<ModifierFlags>(mods)) << text;
-            EXPECT_EQ(std::get<ModifierFlags>(mods), chord.flags) << text;
+            ASSERT_TRUE(mods.ok()) << text;
+            EXPECT_EQ(*mods, chord.flags) << text;
         }
     }
 }

@@ -28,20 +28,18 @@ TEST(Duration, ParsesExactNanoseconds) {
     };
     for (const auto& c : cases) {
         const auto parsed = parseDuration(c.text);
-        ASSERT_TRUE(std::holds_alternative<Nanoseconds>(parsed)) << c.text;
-        EXPECT_EQ(std::get<Nanoseconds>(parsed), c.value) << c.text;
+        ASSERT_TRUE(parsed.ok()) << c.text;
+        EXPECT_EQ(*parsed, c.value) << c.text;
     }
 }
 
 TEST(Duration, SumsWithoutRoundingError) {
-    EXPECT_EQ(
-        std::get<Nanoseconds>(parseDuration("99ms")) + std::get<Nanoseconds>(parseDuration("1ms")),
-        std::get<Nanoseconds>(parseDuration("0.1s")));
+    EXPECT_EQ(*parseDuration("99ms") + *parseDuration("1ms"), *parseDuration("0.1s"));
     Nanoseconds total = 0;
     for (int i = 0; i < 10; ++i) {
-        total += std::get<Nanoseconds>(parseDuration("0.1s"));
+        total += *parseDuration("0.1s");
     }
-    EXPECT_EQ(total, std::get<Nanoseconds>(parseDuration("1s")));
+    EXPECT_EQ(total, *parseDuration("1s"));
 }
 
 TEST(Duration, RejectsMalformedImpreciseAndOversizedText) {
@@ -70,8 +68,8 @@ TEST(Duration, RejectsMalformedImpreciseAndOversizedText) {
     };
     for (const auto& c : cases) {
         const auto parsed = parseDuration(c.text);
-        ASSERT_TRUE(std::holds_alternative<DurationError>(parsed)) << c.text;
-        EXPECT_EQ(std::get<DurationError>(parsed).message, c.message);
+        ASSERT_TRUE(!parsed.ok()) << c.text;
+        EXPECT_EQ(parsed.error().message, c.message);
     }
 }
 
@@ -92,7 +90,7 @@ TEST(Duration, FormatsCanonicallyAndParsesBack) {
     for (const auto& c : cases) {
         EXPECT_EQ(formatDuration(c.value), c.text);
         EXPECT_EQ(parseDuration(formatDuration(c.value)),
-                  (std::variant<Nanoseconds, DurationError>{c.value}));
+                  (Result<Nanoseconds, DurationError>(c.value)));
     }
 }
 

@@ -20,9 +20,8 @@ void expectErrors(std::initializer_list<BadInput> cases) {
     for (const BadInput& c : cases) {
         SCOPED_TRACE(std::string(c.source));
         const ParseResult result = parseScenario(c.source);
-        ASSERT_TRUE(std::holds_alternative<ParseError>(result)) << "parsed without an error";
-        EXPECT_EQ(std::get<ParseError>(result),
-                  (ParseError{c.line, c.column, std::string(c.message)}));
+        ASSERT_TRUE(!result.ok()) << "parsed without an error";
+        EXPECT_EQ(result.error(), (ParseError{c.line, c.column, std::string(c.message)}));
     }
 }
 
@@ -366,9 +365,8 @@ TEST(ScenarioParserErrors, BlockContents) {
 TEST(ScenarioParserErrors, MessagesQuoteHostileTextSafely) {
     const std::string longWord(100, 'w');
     const ParseResult result = parseScenario("key " + longWord);
-    ASSERT_TRUE(std::holds_alternative<ParseError>(result));
-    EXPECT_EQ(std::get<ParseError>(result).message,
-              "unknown key \"" + std::string(64, 'w') + "...\"");
+    ASSERT_TRUE(!result.ok());
+    EXPECT_EQ(result.error().message, "unknown key \"" + std::string(64, 'w') + "...\"");
     expectErrors({
         {"say \"tab\" \t\x7F", 1, 12, "expected the end of the line, found \"\\x7F\""},
         {"key \"a\\\"b\"x", 1, 11, "expected a blank after the string, found \"x\""},

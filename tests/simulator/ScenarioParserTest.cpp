@@ -27,11 +27,12 @@ AppRef bundleId(std::string text) {
 
 Scenario parseOk(std::string_view source) {
     ParseResult result = parseScenario(source);
-    if (const auto* error = std::get_if<ParseError>(&result)) {
-        ADD_FAILURE() << formatParseError("scenario", *error) << "\n in: " << source;
+    if (!result) {
+        const auto& error = result.error();
+        ADD_FAILURE() << formatParseError("scenario", error) << "\n in: " << source;
         return {};
     }
-    return std::get<Scenario>(std::move(result));
+    return std::move(result).value();
 }
 
 // The one statement that `source` holds.

@@ -113,9 +113,8 @@ std::string describeAll(const Scenario& scenario) {
 
 TEST(StatementText, CanonicalSourceOfEveryKindReadsBackUnchanged) {
     ParseResult parsed = parseScenario(everyKind);
-    ASSERT_TRUE(std::holds_alternative<Scenario>(parsed))
-        << formatParseError("everyKind", std::get<ParseError>(parsed));
-    const Scenario& scenario = std::get<Scenario>(parsed);
+    ASSERT_TRUE(parsed.ok()) << formatParseError("everyKind", parsed.error());
+    const Scenario& scenario = *parsed;
 
     std::set<std::size_t> kinds;
     for (const Statement& statement : scenario.statements) {
@@ -143,8 +142,8 @@ TEST(StatementText, WritesNonCanonicalSourceCanonically) {
     };
     for (const auto& c : cases) {
         ParseResult parsed = parseScenario(c.source);
-        ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << c.source;
-        EXPECT_EQ(describeAll(std::get<Scenario>(parsed)), c.text);
+        ASSERT_TRUE(parsed.ok()) << c.source;
+        EXPECT_EQ(describeAll(*parsed), c.text);
     }
 }
 
