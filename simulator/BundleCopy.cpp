@@ -18,14 +18,14 @@ struct PlistFree {
 using PlistPtr = std::unique_ptr<void, PlistFree>;
 }  // namespace
 
-std::optional<std::string> writeBundleCopy(const fs::path& source, const fs::path& destination,
-                                           const std::vector<InfoChange>& changes) {
+Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination,
+                             const std::vector<InfoChange>& changes) {
     std::error_code error;
     fs::remove_all(destination, error);
     fs::create_directories(destination, error);
     fs::copy(source, destination, fs::copy_options::recursive, error);
     if (error) {
-        return "cannot copy Skelvane's bundle: " + error.message();
+        return err("cannot copy Skelvane's bundle: " + error.message());
     }
     const fs::path infoPath = destination / "Contents" / "Info.plist";
 
@@ -37,7 +37,7 @@ std::optional<std::string> writeBundleCopy(const fs::path& source, const fs::pat
         plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
         dictionary.reset(parsed);
         if (!dictionary || plist_get_node_type(dictionary.get()) != PLIST_DICT) {
-            return "Skelvane's built Info.plist is not a dictionary";
+            return err("Skelvane's built Info.plist is not a dictionary");
         }
     }
     for (const auto& change : changes) {
@@ -65,21 +65,21 @@ std::optional<std::string> writeBundleCopy(const fs::path& source, const fs::pat
     }
     if (!dictionary) {
         fs::remove(infoPath, error);
-        return std::nullopt;
+        return {};
     }
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(dictionary.get(), &xml, &length);
     if (xml == nullptr) {
-        return "cannot write the changed Info.plist";
+        return err("cannot write the changed Info.plist");
     }
     std::ofstream out(infoPath, std::ios::binary | std::ios::trunc);
     out.write(xml, static_cast<std::streamsize>(length));
     plist_to_xml_free(xml);
     if (!out) {
-        return "cannot write the changed Info.plist";
+        return err("cannot write the changed Info.plist");
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace skelvane::simulator

@@ -18,9 +18,9 @@ struct InfoChange {
 
 // Copies the bundle at `source` to `destination` (replacing what is there) with its
 // Contents/Info.plist rewritten by `changes`, in order. A key changed after the dictionary was
-// taken away starts a new, empty one. Returns an error text on failure.
-std::optional<std::string> writeBundleCopy(const std::filesystem::path& source,
-                                           const std::filesystem::path& destination,
-                                           const std::vector<InfoChange>& changes);
+// taken away starts a new, empty one.
+Result<void> writeBundleCopy(const std::filesystem::path& source,
+                             const std::filesystem::path& destination,
+                             const std::vector<InfoChange>& changes);
 
 }  // namespace skelvane::simulator

@@ -18,14 +18,14 @@ Interpreter::Interpreter(system::Session& session, InterpreterOptions options)
     };
 }
 
-std::optional<std::string> Interpreter::editBundle(InfoChange change) {
+Result<void> Interpreter::editBundle(InfoChange change) {
     bundleChanges_.push_back(std::move(change));
     const auto copy = session_.scratch.root() / "Skelvane.app";
-    if (auto problem = writeBundleCopy(SKELVANE_BUNDLE_DIR, copy, bundleChanges_)) {
-        return problem;
+    if (auto written = writeBundleCopy(SKELVANE_BUNDLE_DIR, copy, bundleChanges_); !written) {
+        return written;
     }
     session_.preferences.bundlePath = copy;
-    return std::nullopt;
+    return {};
 }
 
 std::optional<Failure> Interpreter::settle(int line) {

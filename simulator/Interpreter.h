@@ -37,8 +37,8 @@ class Interpreter {
     class Step;
 
     // Adds `change` to the edits of Skelvane's information dictionary and lays out a session
-    // copy of its bundle with them; an error text on failure.
-    std::optional<std::string> editBundle(InfoChange change);
+    // copy of its bundle with them.
+    Result<void> editBundle(InfoChange change);
 
     std::optional<Failure> settle(int line);
 

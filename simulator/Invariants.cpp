@@ -6,8 +6,8 @@ namespace skelvane::simulator {
 
 namespace {
 
-std::string broken(const std::string& what) {
-    return "invariant broken: " + what;
+Err<std::string> broken(const std::string& what) {
+    return err("invariant broken: " + what);
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -26,7 +26,7 @@ void watchInvariants(system::Session& session) {
         [&mainThread] { return mainThread.skelvaneBlocksStarted() == 0 && !mainThread.running(); });
 }
 
-std::optional<std::string> checkInvariants(const system::Session& session) {
+Result<void> checkInvariants(const system::Session& session) {
     if (const int taps = session.events.tapsCreated(); taps > 1) {
         return broken(std::to_string(taps) + " event taps were created; at most one may ever be");
     }
@@ -49,7 +49,7 @@ std::optional<std::string> checkInvariants(const system::Session& session) {
         return broken(tap + " changed a marked event: " + system::describeEvent(rewrite.before) +
                       " became " + system::describeEvent(rewrite.after));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace skelvane::simulator

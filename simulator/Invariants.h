@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "common/Result.h"
 #include "system/Session.h"
 
 namespace skelvane::simulator {
@@ -12,12 +12,12 @@ namespace skelvane::simulator {
 void watchInvariants(system::Session& session);
 
 // The first rule of a sound run that `session` has broken so far, as a message that begins with
-// "invariant broken: ", or nothing. The rules, in the order they are checked:
+// "invariant broken: ", as the error of the result. The rules, in the order they are checked:
 // - at most one event tap was ever created;
 // - every published property was announced from a main-queue block, except while Skelvane was
 //   still being constructed (before any of its blocks had run);
 // - no main-thread work that is due is left unrun;
 // - no tap swallowed or changed an event that carries Skelvane's synthetic-event marker.
-std::optional<std::string> checkInvariants(const system::Session& session);
+Result<void> checkInvariants(const system::Session& session);
 
 }  // namespace skelvane::simulator

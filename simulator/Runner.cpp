@@ -66,9 +66,9 @@ Verdict runOne(const std::string& file, const RunOptions& options) {
             return 1;
         }
         // Checked once the whole file has run, so they are reported at its last line.
-        if (auto broken = checkInvariants(session)) {
+        if (auto checked = checkInvariants(session); !checked) {
             const std::size_t lines = std::max<std::size_t>(1, splitLines(loaded.text).size());
-            report = std::to_string(lines) + ": " + *broken;
+            report = std::to_string(lines) + ": " + checked.error();
             return 1;
         }
         return 0;

@@ -13,9 +13,9 @@
 
 namespace skelvane::simulator {
 
-std::optional<std::string> takeSnapshot(system::Session& session, const scenario::Snapshot& shot) {
+Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& shot) {
     if (auto problem = render::ensureToolkit()) {
-        return problem;
+        return err(*problem);
     }
     // The window server and the menu bar say what is on screen; the pixels are drawn from what
     // Skelvane's toolkit presents there.
@@ -28,7 +28,7 @@ std::optional<std::string> takeSnapshot(system::Session& session, const scenario
                 window != nullptr && toolkit != nullptr ? toolkit->presented(window->instance)
                                                         : nullptr;
             if (shown == nullptr) {
-                return "expected window " + shot.window + " open, got none";
+                return err("expected window " + shot.window + " open, got none");
             }
             image = render::renderWindow(*shown);
             break;
@@ -37,7 +37,7 @@ std::optional<std::string> takeSnapshot(system::Session& session, const scenario
         case scenario::SnapshotTarget::menubar: {
             const auto& item = session.menuBar.skelvaneItem();
             if (!item) {
-                return std::string("expected Skelvane's menu-bar item, got none");
+                return err("expected Skelvane's menu-bar item, got none");
             }
             if (shot.target == scenario::SnapshotTarget::menubar) {
                 image = render::renderMenuBar({item->title, item->symbol});
@@ -52,7 +52,10 @@ std::optional<std::string> takeSnapshot(system::Session& session, const scenario
             break;
         }
     }
-    return render::savePng(image, shot.file);
+    if (auto problem = render::savePng(image, shot.file)) {
+        return err(*problem);
+    }
+    return {};
 }
 
 namespace {
@@ -119,8 +122,8 @@ int writeGallery(const std::string& folder) {
                 return 1;
             }
             scenario::Snapshot shot{picture.target, std::string(picture.window), file};
-            if (auto problem = takeSnapshot(session, shot)) {
-                report = *problem;
+            if (auto taken = takeSnapshot(session, shot); !taken) {
+                report = taken.error();
                 return 1;
             }
             return 0;

@@ -11,7 +11,7 @@ namespace skelvane::simulator {
 // Renders the window, the status item's menu or its menu-bar strip to the PNG file the statement
 // names (relative to the current directory). Error text when there is nothing to render or the
 // file cannot be written.
-std::optional<std::string> takeSnapshot(system::Session& session, const scenario::Snapshot& shot);
+Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& shot);
 
 // Writes the gallery's pictures into `folder`, each from a fresh session in a fresh process, and
 // prints one line per picture. Exit status 0 when every picture was written, 1 otherwise.

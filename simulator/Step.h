@@ -34,7 +34,7 @@ class Interpreter::Step {
     }
 
     // The application `app` names, started when it is not running; null for `none`.
-    std::variant<system::SimApplication*, std::string> resolve(const scenario::AppRef& app) const;
+    Result<system::SimApplication*> resolve(const scenario::AppRef& app) const;
     std::string appName(const system::SimApplication* app) const;
     // What the user types on the keyboard.
     void hardware(const system::KeyEvent& event, const char* origin) const;

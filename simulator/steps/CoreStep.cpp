@@ -25,7 +25,7 @@ std::string_view aliasIdentifier(std::string_view alias) {
 
 }  // namespace
 
-std::variant<SimApplication*, std::string> Interpreter::Step::resolve(const sc::AppRef& app) const {
+Result<SimApplication*> Interpreter::Step::resolve(const sc::AppRef& app) const {
     auto& apps = session_.applications;
     switch (app.kind) {
         case sc::AppRef::Kind::none:
@@ -39,7 +39,7 @@ std::variant<SimApplication*, std::string> Interpreter::Step::resolve(const sc::
     }
     if (app.text == "skelvane") {
         if (!session_.skelvaneRunning()) {
-            return std::string("Skelvane is not running");
+            return err("Skelvane is not running");
         }
         return apps.findByPid(session_.skelvane.pid());
     }

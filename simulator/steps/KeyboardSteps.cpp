@@ -35,10 +35,10 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Trust& s) const {
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Frontmost& s) const {
     auto app = resolve(s.app);
-    if (auto* problem = std::get_if<std::string>(&app)) {
-        return fail(*problem);
+    if (!app) {
+        return fail(app.error());
     }
-    session_.applications.setFrontmost(std::get<SimApplication*>(app));
+    session_.applications.setFrontmost(*app);
     return settleHere();
 }
 
@@ -76,10 +76,10 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Launch&) const {
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Activate& s) const {
     auto app = resolve(s.app);
-    if (auto* problem = std::get_if<std::string>(&app)) {
-        return fail(*problem);
+    if (!app) {
+        return fail(app.error());
     }
-    SimApplication* target = std::get<SimApplication*>(app);
+    SimApplication* target = *app;
     auto& apps = session_.applications;
     session_.mainThread.enqueue(WorkItem{WorkKind::activation, Owner::system,
                                          "activate " + appName(target),
@@ -249,8 +249,8 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectTapsCreated
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectFrontmost& s) const {
     auto want = resolve(s.app);
-    if (auto* problem = std::get_if<std::string>(&want)) {
-        return expected("frontmost " + s.app.text, *problem);
+    if (!want) {
+        return expected("frontmost " + s.app.text, want.error());
     }
     SimApplication* got = session_.applications.frontmost();
     // `nameless` is any application without a bundle identifier, Skelvane's own process too when
@@ -258,17 +258,16 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectFrontmost& 
     if (s.app.kind == sc::AppRef::Kind::nameless && got != nullptr && !got->bundleIdentifier()) {
         return std::nullopt;
     }
-    return got == std::get<SimApplication*>(want)
-               ? std::nullopt
-               : expected("frontmost " + s.app.text, "frontmost " + appName(got));
+    return got == *want ? std::nullopt
+                        : expected("frontmost " + s.app.text, "frontmost " + appName(got));
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectDelivered& s) const {
     auto target = resolve(s.app);
-    if (auto* problem = std::get_if<std::string>(&target)) {
-        return expected("events delivered to " + s.app.text, *problem);
+    if (!target) {
+        return expected("events delivered to " + s.app.text, target.error());
     }
-    SimApplication* application = std::get<SimApplication*>(target);
+    SimApplication* application = *target;
     if (const std::size_t dropped = application->droppedUnchecked(); dropped > 0) {
         (void)application->takeUnchecked();
         return expected("events delivered to " + s.app.text,

@@ -50,15 +50,15 @@ std::string sizeText(double width, double height) {
 }  // namespace
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::BundleKey& s) const {
-    if (auto problem = in_.editBundle(InfoChange{false, s})) {
-        return fail(*problem);
+    if (auto edited = in_.editBundle(InfoChange{false, s}); !edited) {
+        return fail(edited.error());
     }
     return settleHere();
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::BundleInfoAbsent&) const {
-    if (auto problem = in_.editBundle(InfoChange{true, {}})) {
-        return fail(*problem);
+    if (auto edited = in_.editBundle(InfoChange{true, {}}); !edited) {
+        return fail(edited.error());
     }
     return settleHere();
 }
@@ -179,8 +179,8 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectOpened& s) 
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Snapshot& s) const {
-    if (auto problem = takeSnapshot(session_, s)) {
-        return fail(*problem);
+    if (auto taken = takeSnapshot(session_, s); !taken) {
+        return fail(taken.error());
     }
     return settleHere();
 }

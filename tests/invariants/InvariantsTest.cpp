@@ -35,19 +35,22 @@ class InvariantsTest : public ::testing::Test {
         ASSERT_TRUE(session.mainThread.settle());
     }
 
-    std::string violation() { return checkInvariants(session).value_or(""); }
+    std::string violation() {
+        const auto checked = checkInvariants(session);
+        return checked ? "" : checked.error();
+    }
 
     system::Session session;
 };
 
 TEST_F(InvariantsTest, AnUntouchedSessionKeepsThemAll) {
-    EXPECT_EQ(checkInvariants(session), std::nullopt);
+    EXPECT_EQ(violation(), "");
 }
 
 TEST_F(InvariantsTest, ASecondTapBreaksTheSingleTapRule) {
     const system::TapRecord request{};
     ASSERT_TRUE(session.events.createTap(request));
-    EXPECT_EQ(checkInvariants(session), std::nullopt);
+    EXPECT_EQ(violation(), "");
     ASSERT_TRUE(session.events.createTap(request));
     EXPECT_EQ(violation(), "invariant broken: 2 event taps were created; at most one may ever be");
 }
@@ -56,10 +59,10 @@ TEST_F(InvariantsTest, ConstructionMayAssignButNothingElseOutsideABlock) {
     Flag flag;
     // As a constructor would, before any block of Skelvane's has run.
     flag.value = true;
-    EXPECT_EQ(checkInvariants(session), std::nullopt);
+    EXPECT_EQ(violation(), "");
     platform::dispatch::mainQueue().async([&flag] { flag.value = false; });
     ASSERT_TRUE(session.mainThread.settle());
-    EXPECT_EQ(checkInvariants(session), std::nullopt);
+    EXPECT_EQ(violation(), "");
 
     flag.value = true;
     EXPECT_EQ(violation(),
@@ -84,7 +87,7 @@ TEST_F(InvariantsTest, WorkThatWasDueMustHaveRun) {
               "invariant broken: 2 piece(s) of main-thread work were due but never ran");
     ASSERT_TRUE(session.mainThread.settle());
     // The timer not yet due is no fault.
-    EXPECT_EQ(checkInvariants(session), std::nullopt);
+    EXPECT_EQ(violation(), "");
 }
 
 quartz::Event* swallow(quartz::EventTapProxy, quartz::EventType, quartz::Event*, void*) {
@@ -133,10 +136,10 @@ TEST(Invariants, ATapMustPassMarkedEventsUntouched) {
         ASSERT_TRUE(fresh.mainThread.settle());
         const auto broken = checkInvariants(fresh);
         if (c.violation == nullptr) {
-            EXPECT_EQ(broken, std::nullopt) << c.userData;
+            EXPECT_TRUE(broken.ok()) << c.userData << ": " << broken.error();
         } else {
-            ASSERT_TRUE(broken) << c.violation;
-            EXPECT_NE(broken->find(c.violation), std::string::npos) << *broken;
+            ASSERT_FALSE(broken.ok()) << c.violation;
+            EXPECT_NE(broken.error().find(c.violation), std::string::npos) << broken.error();
         }
     }
 }

@@ -234,8 +234,8 @@ RealRun runInRealSession(const std::vector<Step>& steps) {
             }
             report += format(observe(session, namelessNamed)) + "\n";
         }
-        if (auto broken = simulator::checkInvariants(session)) {
-            report += *broken + "\n";
+        if (auto checked = simulator::checkInvariants(session); !checked) {
+            report += checked.error() + "\n";
         }
         return 0;
     });
