@@ -618,6 +618,11 @@ QImage renderMenuBar(const ui::StatusItemAppearance& item) {
     return image;
 }
 
+void paintSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& color,
+                 const QColor& background) {
+    drawSymbol(painter, name, box, color, background);
+}
+
 std::optional<std::string> savePng(const QImage& image, const std::string& file) {
     QImage out = image;
     // The picture is at twice the point size: say so to viewers that read the density.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +47,11 @@ QImage renderWindow(const platform::ui::WindowPresentation& window);
 QImage renderMenu(const std::vector<platform::ui::MenuItem>& menu);
 // A strip of the menu bar holding the status item's icon.
 QImage renderMenuBar(const platform::ui::StatusItemAppearance& item);
+
+// Paints the system symbol `name` into `box` (in the painter's coordinates); a badge's glyph is
+// cut out of it in `background`. Paints nothing for a symbol the renderer does not know.
+void paintSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& color,
+                 const QColor& background);
 
 // Writes `image` as a PNG; error text on failure.
 std::optional<std::string> savePng(const QImage& image, const std::string& file);

@@ -6,11 +6,14 @@
 #include "simulator/Demo.h"
 #include "simulator/Runner.h"
 #include "simulator/Snapshot.h"
+#include "simulator/desktop/Desktop.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
         "skelvane-sim boots a simulated macOS login session, starts Skelvane in it through its\n"
-        "process entry, and drives it: from scenario files, or through a narrated demo.",
+        "process entry, and drives it: from scenario files, through a narrated demo, or by hand on "
+        "a\n"
+        "desktop in real time.",
         "skelvane-sim"};
     cli.require_subcommand(1);
 
@@ -39,7 +42,31 @@ int main(int argc, char** argv) {
         "session, into DIR.");
     gallery->add_option("DIR", galleryFolder, "folder for the pictures")->required();
 
+    skelvane::desktop::DesktopOptions desktopOptions;
+    std::string desktopFolder;
+    auto* desktop = cli.add_subcommand(
+        "desktop",
+        "The simulated Mac in real time, in one window on the X display: Finder on FOLDER (a fresh "
+        "demo folder when none is given), System Settings, a text editor and Skelvane, driven by "
+        "the real keyboard and mouse. Super acts as Command, Alt as Option; Control also acts as "
+        "Command. Ends when Skelvane quits or the window closes.");
+    desktop->add_option("FOLDER", desktopFolder, "the folder Finder shows and acts on");
+    desktop->add_flag(
+        "--trace", desktopOptions.trace,
+        "also print the trace on standard output (the Trace button shows it in the window)");
+    desktop->add_flag("--hooks", desktopOptions.hooks,
+                      "for tests: print 'hook: target NAME X Y' for what can be clicked");
+    desktop->add_option("--screenshot", desktopOptions.screenshot,
+                        "for tests: on SIGUSR1, save a PNG of the window to this file");
+
     CLI11_PARSE(cli, argc, argv);
+
+    if (*desktop) {
+        if (!desktopFolder.empty()) {
+            desktopOptions.folder = desktopFolder;
+        }
+        return skelvane::desktop::runDesktop(argc, argv, desktopOptions);
+    }
 
     if (*gallery) {
         return skelvane::simulator::writeGallery(galleryFolder);

@@ -28,10 +28,24 @@ Sandbox::Sandbox(std::string_view prefix) {
 }
 
 Sandbox::~Sandbox() {
-    if (!root_.empty()) {
+    if (owned_ && !root_.empty()) {
         std::error_code error;
         fs::remove_all(root_, error);
     }
+}
+
+Result<void> Sandbox::adopt(const fs::path& folder) {
+    std::error_code error;
+    const fs::path absolute = fs::canonical(folder, error);
+    if (error || !fs::is_directory(absolute, error)) {
+        return err(folder.string() + " is not a folder");
+    }
+    if (owned_ && !root_.empty()) {
+        fs::remove_all(root_, error);
+    }
+    root_ = absolute;
+    owned_ = false;
+    return {};
 }
 
 Result<void> Sandbox::checkPath(std::string_view relative) {

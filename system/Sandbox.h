@@ -22,6 +22,11 @@ class Sandbox {
 
     const std::filesystem::path& root() const { return root_; }
 
+    // Makes `folder`, an existing folder that someone named, the sandbox folder in place of the
+    // fresh one, which is removed. `folder` itself is never removed. When it is not a folder, the
+    // sandbox stays as it was.
+    Result<void> adopt(const std::filesystem::path& folder);
+
     // Why `relative` may not name a place in the sandbox (the rules of common/RelativePath.h),
     // as a message. The empty path names the sandbox folder itself.
     static Result<void> checkPath(std::string_view relative);
@@ -42,6 +47,7 @@ class Sandbox {
 
   private:
     std::filesystem::path root_;
+    bool owned_ = true;  // made here, and removed with the sandbox
 };
 
 }  // namespace skelvane::system

@@ -1,0 +1,124 @@
+#include "simulator/desktop/Desktop.h"
+
+#include <QApplication>
+#include <QFont>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/quartz/Event.h"
+#include "render/Render.h"
+#include "simulator/EventText.h"
+#include "simulator/desktop/DemoFolder.h"
+#include "simulator/desktop/Screen.h"
+#include "system/Session.h"
+
+namespace skelvane::desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void problem(const std::string& text) {
+    std::fprintf(stderr, "skelvane-sim desktop: %s\n", text.c_str());
+}
+
+bool haveDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool platformChosen = platform != nullptr && *platform != '\0';
+    if (!platformChosen) {
+        if (!haveDisplay()) {
+            problem(
+                "no display to open a window on (DISPLAY is not set); run it on a desktop, "
+                "or under xvfb-run");
+            return 2;
+        }
+        // Should the display refuse the connection, Qt falls back to offscreen, and that is
+        // caught below instead of Qt aborting the process.
+        const char* display = std::getenv("DISPLAY");
+        setenv("QT_QPA_PLATFORM",
+               display != nullptr && *display != '\0' ? "xcb;offscreen" : "wayland;offscreen", 1);
+    }
+
+    fs::path folder;
+    if (options.folder) {
+        std::error_code error;
+        if (!fs::is_directory(*options.folder, error)) {
+            problem(*options.folder + ": no such folder");
+            return 2;
+        }
+        folder = *options.folder;
+    } else if (auto failure = makeDemoFolder(folder)) {
+        problem(*failure);
+        return 2;
+    }
+    if (!options.screenshot.empty()) {
+        std::error_code error;
+        const fs::path parent = fs::absolute(options.screenshot, error).parent_path();
+        if (error || !fs::is_directory(parent, error)) {
+            problem(options.screenshot + ": its folder does not exist");
+            return 2;
+        }
+    }
+
+    QApplication application(argc, argv);
+    if (!platformChosen && QGuiApplication::platformName() == "offscreen") {
+        problem("cannot open the display " +
+                std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+                "; is an X server running there?");
+        return 2;
+    }
+    if (auto failure = render::ensureToolkit()) {
+        problem(*failure);
+        return 2;
+    }
+    QFont font("Inter");
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+
+    system::Session session;
+    if (auto failure = session.sandbox.adopt(folder)) {
+        problem(*failure);
+        return 2;
+    }
+    (void)session.finder().open("");
+    session.preferences.bundlePath = SKELVANE_BUNDLE_DIR;
+    // Traces name keys as scenarios write them.
+    system::eventFormatter() = [](const platform::quartz::Event& event) {
+        using platform::quartz::EventField;
+        return simulator::describeReceived(system::ReceivedEvent{
+            event.type(),
+            static_cast<platform::quartz::KeyCode>(
+                event.integerField(EventField::keyboardEventKeycode)),
+            event.flags(), event.integerField(EventField::eventSourceUserData)});
+    };
+
+    std::printf("desktop: folder %s%s\n", session.sandbox.root().c_str(),
+                options.folder ? "" : " (a fresh demo folder; it stays when the desktop closes)");
+    std::fflush(stdout);
+
+    int status = 0;
+    {
+        Screen screen(session, ScreenOptions{options.trace, options.hooks, options.screenshot});
+        screen.start();
+        QApplication::exec();
+        screen.shutDown();
+        status = screen.exitStatus();
+    }
+    return status;
+}
+
+}  // namespace skelvane::desktop

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace skelvane::desktop {
+
+struct DesktopOptions {
+    std::optional<std::string> folder;  // Finder's folder; a fresh demo folder when not given
+    bool trace = false;
+    bool hooks = false;
+    std::string screenshot;
+};
+
+// Runs the simulated Mac in real time in one window until Skelvane quits or the window closes.
+// Returns the exit status: 0, 1 when main-thread work ran away, 2 when it could not start.
+int runDesktop(int argc, char** argv, const DesktopOptions& options);
+
+}  // namespace skelvane::desktop

@@ -1,0 +1,282 @@
+#include "simulator/desktop/FinderView.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace skelvane::desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char16_t folderGlyph = u'\ue2c7';  // Material Icons "folder"
+constexpr char16_t fileGlyph = u'\ue873';    // Material Icons "description"
+constexpr scenario::KeyCode keyDown = 125;
+constexpr scenario::KeyCode keyUp = 126;
+
+QIcon glyphIcon(char16_t glyph, const QColor& colour) {
+    QPixmap pixmap(64, 64);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font("Material Icons");
+    font.setPixelSize(30);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QString(QChar(glyph)));
+    return QIcon(pixmap);
+}
+
+bool lessByName(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+FinderView::FinderView(system::Finder& finder, fs::path root,
+                       std::function<scenario::ModifierFlags()> heldFlags)
+    : finder_(finder), root_(std::move(root)), heldFlags_(std::move(heldFlags)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QWidget(this);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(10, 4, 10, 4);
+    back_ = new QToolButton(bar);
+    back_->setText(QString::fromUtf8("\u2039 Back"));
+    back_->setFocusPolicy(Qt::NoFocus);
+    back_->setAutoRaise(true);
+    path_ = new QLabel(bar);
+    path_->setStyleSheet("color: rgba(0,0,0,140);");
+    barLayout->addWidget(back_);
+    barLayout->addWidget(path_, 1);
+    layout->addWidget(bar);
+
+    list_ = new QListWidget(this);
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setSelectionMode(QAbstractItemView::MultiSelection);
+    list_->setIconSize(QSize(22, 22));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setStyleSheet("QListWidget { background: white; } QListWidget::item { padding: 2px; }");
+    list_->viewport()->installEventFilter(this);
+    layout->addWidget(list_, 1);
+
+    QObject::connect(back_, &QToolButton::clicked, [this] {
+        goBack();
+        if (onChange) {
+            onChange();
+        }
+    });
+    setActive(false);
+    refresh();
+}
+
+std::string FinderView::folder() const {
+    std::error_code error;
+    const fs::path relative = fs::relative(finder_.openFolder(), root_, error);
+    if (error || relative == ".") {
+        return "";
+    }
+    return relative.generic_string();
+}
+
+QString FinderView::title() const {
+    const fs::path& open = finder_.openFolder();
+    const std::string name = open.filename().string();
+    return QString::fromStdString(name.empty() ? open.string() : name);
+}
+
+void FinderView::refresh() {
+    std::vector<Item> items;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(finder_.openFolder(), error);
+         !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.') {
+            continue;
+        }
+        std::error_code kind;
+        items.push_back(Item{name, fs::is_directory(fs::symlink_status(it->path(), kind))});
+    }
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return lessByName(a.name, b.name); });
+
+    const bool movedOn = shownFolder_ != finder_.openFolder();
+    if (!movedOn && items == items_) {
+        return;
+    }
+    shownFolder_ = finder_.openFolder();
+    items_ = std::move(items);
+    std::vector<std::string> names;
+    for (const auto& item : items_) {
+        names.push_back(item.name);
+    }
+    if (movedOn) {
+        // Another folder: the Finder's selection was cleared with it.
+        selection_ = ListSelection();
+    }
+    const auto before = selection_.selected();
+    selection_.setItems(std::move(names));
+
+    static const QIcon folderIcon = glyphIcon(folderGlyph, QColor(82, 165, 235));
+    static const QIcon fileIcon = glyphIcon(fileGlyph, QColor(130, 130, 140));
+    list_->clear();
+    for (const auto& item : items_) {
+        list_->addItem(new QListWidgetItem(item.folder ? folderIcon : fileIcon,
+                                           QString::fromStdString(item.name)));
+    }
+    const std::string relative = folder();
+    path_->setText(QString::fromStdString(relative.empty()
+                                              ? title().toStdString()
+                                              : title().toStdString() + "  \u2014  " + relative));
+    back_->setEnabled(!relative.empty());
+    showSelection();
+    if (!movedOn && selection_.selected() != before) {
+        tellFinder();
+    }
+}
+
+void FinderView::showSelection() {
+    for (int i = 0; i < list_->count(); ++i) {
+        list_->item(i)->setSelected(selection_.isSelected(static_cast<std::size_t>(i)));
+    }
+    if (auto cursor = selection_.cursor()) {
+        list_->scrollToItem(list_->item(static_cast<int>(*cursor)));
+    }
+}
+
+void FinderView::tellFinder() {
+    // The listing was read just now, so every name is there unless the disk changed since; the
+    // next refresh shows that.
+    (void)finder_.select(selection_.selected());
+}
+
+void FinderView::open(const fs::path& folder) {
+    std::error_code error;
+    const fs::path relative = fs::relative(folder, root_, error);
+    if (error) {
+        return;
+    }
+    const std::string text = relative == "." ? "" : relative.generic_string();
+    if (!finder_.open(text)) {
+        refresh();
+    }
+}
+
+void FinderView::goBack() {
+    if (!folder().empty()) {
+        open(finder_.openFolder().parent_path());
+    }
+}
+
+void FinderView::openSelectedFolder() {
+    const auto chosen = selection_.selected();
+    if (chosen.size() != 1) {
+        return;
+    }
+    for (const auto& item : items_) {
+        if (item.name == chosen.front() && item.folder) {
+            open(finder_.openFolder() / item.name);
+            return;
+        }
+    }
+}
+
+void FinderView::received(const std::vector<system::ReceivedEvent>& events) {
+    for (const auto& event : events) {
+        if (event.type != platform::quartz::EventType::keyDown) {
+            continue;
+        }
+        const bool command = (event.flags & scenario::modifier::cmd) != 0;
+        const bool shift = (event.flags & scenario::modifier::shift) != 0;
+        if (event.keyCode != keyDown && event.keyCode != keyUp) {
+            continue;
+        }
+        if (command) {
+            event.keyCode == keyDown ? openSelectedFolder() : goBack();
+            continue;
+        }
+        selection_.step(event.keyCode == keyDown ? 1 : -1, shift);
+        showSelection();
+        tellFinder();
+    }
+}
+
+void FinderView::setActive(bool active) {
+    QPalette palette = list_->palette();
+    const QColor highlight = active ? QColor(0, 100, 225) : QColor(210, 210, 210);
+    const QColor text = active ? Qt::white : QColor(0, 0, 0, 217);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::HighlightedText, text);
+    }
+    list_->setPalette(palette);
+}
+
+bool FinderView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list_->viewport()) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = list_->indexAt(mouse->position().toPoint());
+            selection_.click(
+                index.isValid() ? std::optional<std::size_t>(index.row()) : std::nullopt,
+                heldFlags_());
+            showSelection();
+            tellFinder();
+            if (onChange) {
+                onChange();
+            }
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = list_->indexAt(mouse->position().toPoint());
+            if (index.isValid()) {
+                const auto& item = items_[static_cast<std::size_t>(index.row())];
+                if (item.folder) {
+                    open(finder_.openFolder() / item.name);
+                    if (onChange) {
+                        onChange();
+                    }
+                }
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::map<std::string, QPoint> FinderView::targets() const {
+    std::map<std::string, QPoint> found;
+    if (back_->isEnabled()) {
+        found["finder:back"] = back_->mapToGlobal(back_->rect().center());
+    }
+    const QRect visible = list_->viewport()->rect();
+    for (int i = 0; i < list_->count(); ++i) {
+        const QRect r = list_->visualItemRect(list_->item(i));
+        if (visible.contains(r.center())) {
+            found["finder:item:" + items_[static_cast<std::size_t>(i)].name] =
+                list_->viewport()->mapToGlobal(r.center());
+        }
+    }
+    return found;
+}
+
+}  // namespace skelvane::desktop

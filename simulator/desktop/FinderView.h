@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+#include <QWidget>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "simulator/desktop/ListSelection.h"
+#include "system/apps/Finder.h"
+
+namespace skelvane::desktop {
+
+// The window of the session's Finder: the open folder's items, a back button and the selection.
+// What it shows is the Finder's open folder on disk; a click or a double-click changes the
+// Finder's selection or open folder as `finder select` and `finder open` do. It reads no key
+// itself: arrow keys reach it as what the Finder received, after Skelvane's tap.
+class FinderView : public QWidget {
+  public:
+    FinderView(system::Finder& finder, std::filesystem::path root,
+               std::function<scenario::ModifierFlags()> heldFlags);
+
+    // Called after a click changed the Finder's selection or open folder.
+    std::function<void()> onChange;
+
+    // Reads the open folder again; shows it anew when anything changed.
+    void refresh();
+    // Acts on key-downs the Finder received: Down and Up move the selection (Shift extends it),
+    // Command+Down opens the selected folder, Command+Up the enclosing one.
+    void received(const std::vector<system::ReceivedEvent>& events);
+    void setActive(bool active);
+
+    // The open folder, relative to the root ("" at the root).
+    std::string folder() const;
+    QString title() const;
+    std::vector<std::string> selection() const { return selection_.selected(); }
+
+    // Centres of what a test may click, in global coordinates: "finder:back" and
+    // "finder:item:NAME" for each item in view.
+    std::map<std::string, QPoint> targets() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Item {
+        std::string name;
+        bool folder;
+        bool operator==(const Item&) const = default;
+    };
+
+    void open(const std::filesystem::path& folder);
+    void goBack();
+    void openSelectedFolder();
+    void showSelection();
+    void tellFinder();
+
+    system::Finder& finder_;
+    std::filesystem::path root_;
+    std::function<scenario::ModifierFlags()> heldFlags_;
+    std::filesystem::path shownFolder_;
+    std::vector<Item> items_;
+    ListSelection selection_;
+    QToolButton* back_;
+    QLabel* path_;
+    QListWidget* list_;
+};
+
+}  // namespace skelvane::desktop

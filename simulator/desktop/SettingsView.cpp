@@ -1,0 +1,152 @@
+#include "simulator/desktop/SettingsView.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace skelvane::desktop {
+
+namespace {
+
+constexpr const char* paneNames[] = {"Accessibility", "Login Items"};
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() + 4);
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* note(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setStyleSheet("color: rgba(0,0,0,128);");
+    return label;
+}
+
+// A rounded group box holding one row: an application's name and what goes with it.
+QFrame* row(const QString& name, QWidget* trailing, QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setObjectName("row");
+    box->setStyleSheet(
+        "QFrame#row { background: white; border: 1px solid rgba(0,0,0,30); border-radius: 8px; }");
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(12, 8, 12, 8);
+    auto* label = new QLabel(name, box);
+    layout->addWidget(label, 1);
+    layout->addWidget(trailing);
+    return box;
+}
+
+}  // namespace
+
+SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    sidebar_ = new QListWidget(this);
+    sidebar_->setFocusPolicy(Qt::NoFocus);
+    sidebar_->setFixedWidth(170);
+    sidebar_->setFrameShape(QFrame::NoFrame);
+    sidebar_->setStyleSheet(
+        "QListWidget { background: rgb(232,232,232); padding-top: 8px; }"
+        "QListWidget::item { padding: 4px 8px; border-radius: 5px; margin: 0 6px; }"
+        "QListWidget::item:selected { background: rgb(0,100,225); color: white; }");
+    sidebar_->addItem("Privacy & Security");
+    sidebar_->addItem("General");
+    layout->addWidget(sidebar_);
+
+    pages_ = new QStackedWidget(this);
+    layout->addWidget(pages_, 1);
+
+    auto* accessibility = new QWidget(pages_);
+    auto* a = new QVBoxLayout(accessibility);
+    a->setContentsMargins(20, 16, 20, 16);
+    a->setSpacing(10);
+    a->addWidget(note("Privacy & Security  \u203a", accessibility));
+    a->addWidget(heading("Accessibility", accessibility));
+    a->addWidget(note("Allow the applications below to control your computer.", accessibility));
+    trustSwitch_ = new ToggleSwitch(accessibility);
+    trustSwitch_->onToggle = [this](bool wanted) {
+        if (onTrustChanged) {
+            onTrustChanged(wanted);
+        }
+    };
+    a->addWidget(row("Skelvane", trustSwitch_, accessibility));
+    a->addStretch(1);
+    pages_->addWidget(accessibility);
+
+    auto* login = new QWidget(pages_);
+    auto* l = new QVBoxLayout(login);
+    l->setContentsMargins(20, 16, 20, 16);
+    l->setSpacing(10);
+    l->addWidget(note("General  \u203a", login));
+    l->addWidget(heading("Login Items", login));
+    l->addWidget(note("Open at Login: these items open when you log in.", login));
+    loginState_ = new QLabel(login);
+    l->addWidget(row("Skelvane", loginState_, login));
+    l->addWidget(note("Skelvane switches this itself: Launch at Login in its menu.", login));
+    l->addStretch(1);
+    pages_->addWidget(login);
+
+    QObject::connect(sidebar_, &QListWidget::currentRowChanged,
+                     [this](int index) { pages_->setCurrentIndex(index); });
+    sidebar_->setCurrentRow(0);
+}
+
+void SettingsView::present(bool trusted, system::LoginItemStore::Status loginItem) {
+    trustSwitch_->setOn(trusted);
+    using Status = system::LoginItemStore::Status;
+    const char* text = "Not registered";
+    switch (loginItem) {
+        case Status::enabled:
+            text = "Enabled";
+            break;
+        case Status::requiresApproval:
+            text = "Requires approval";
+            break;
+        case Status::notFound:
+            text = "Not found";
+            break;
+        case Status::notRegistered:
+            break;
+    }
+    loginState_->setText(text);
+}
+
+void SettingsView::showPane(Pane pane) {
+    sidebar_->setCurrentRow(pane == Pane::accessibility ? 0 : 1);
+}
+
+SettingsView::Pane SettingsView::pane() const {
+    return pages_->currentIndex() == 0 ? Pane::accessibility : Pane::loginItems;
+}
+
+std::optional<SettingsView::Pane> SettingsView::paneForLink(const std::string& link) {
+    if (link.find("Privacy_Accessibility") != std::string::npos) {
+        return Pane::accessibility;
+    }
+    if (link.find("LoginItems") != std::string::npos) {
+        return Pane::loginItems;
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, QPoint> SettingsView::targets() const {
+    std::map<std::string, QPoint> found;
+    if (trustSwitch_->isVisible()) {
+        found["settings:accessibility-switch"] =
+            trustSwitch_->mapToGlobal(trustSwitch_->rect().center());
+    }
+    for (int i = 0; i < sidebar_->count(); ++i) {
+        const QRect r = sidebar_->visualItemRect(sidebar_->item(i));
+        found["settings:pane:" + std::string(paneNames[i])] =
+            sidebar_->viewport()->mapToGlobal(r.center());
+    }
+    return found;
+}
+
+}  // namespace skelvane::desktop

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# The desktop by hand, as a person would use it, under Xvfb with real X input from xdotool: grant
+# trust in System Settings, cut a file in one folder with Super+X, paste it in another with
+# Super+V, open About, take a screenshot, quit through Skelvane's menu.
+#
+# Usage: smoke.sh SKELVANE_SIM ARTIFACT_FOLDER
+# Exits 77 (a skip) when xvfb-run or xdotool is missing.
+set -euo pipefail
+
+sim="$1"
+artifacts="$2"
+
+for tool in xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (bash tools/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+if [ -z "${SKELVANE_SMOKE_DISPLAY:-}" ]; then
+  # A display of its own, at a size that holds the whole 1280x800 window.
+  exec xvfb-run -a -s "-screen 0 1440x900x24 -nolisten tcp" \
+    env SKELVANE_SMOKE_DISPLAY=1 bash "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+work="$(mktemp -d "${TMPDIR:-/tmp}/skelvane-smoke-XXXXXX")"
+log="$artifacts/desktop-smoke.log"
+screenshot="$artifacts/desktop-smoke.png"
+rm -f "$screenshot"
+desktop_pid=""
+
+finish() {
+  if [ -n "$desktop_pid" ] && kill -0 "$desktop_pid" 2>/dev/null; then
+    kill "$desktop_pid" 2>/dev/null || true
+    wait "$desktop_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- the desktop's output, last lines ($log):"
+  tail -n 40 "$log" || true
+  exit 1
+}
+
+# Every wait is bounded; a loaded machine gets ample time, a broken desktop fails instead of
+# hanging.
+timeout_seconds=30
+mark=0
+
+# Remembers how far the log has got, so that the next wait looks only at what comes after it.
+set_mark() { mark="$(wc -l < "$log")"; }
+
+# Whether a line after the mark is the string $1 ($2 = line), or holds it ($2 = text). One awk
+# reads the whole log: a pipe would break under pipefail when its reader stops early.
+seen() {
+  awk -v mark="$mark" -v want="$1" -v how="$2" \
+    'NR > mark && ((how == "line" && $0 == want) || (how == "text" && index($0, want))) \
+       { found = 1; exit } END { exit !found }' "$log"
+}
+
+# Waits until a line after the mark is exactly $1.
+wait_line() {
+  local deadline=$((SECONDS + timeout_seconds))
+  until seen "$1" line; do
+    if ! kill -0 "$desktop_pid" 2>/dev/null; then
+      fail "the desktop ended while waiting for '$1'"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "no line '$1' within ${timeout_seconds}s"
+    sleep 0.05
+  done
+}
+
+# Waits until a line after the mark contains the fixed string $1.
+wait_text() {
+  local deadline=$((SECONDS + timeout_seconds))
+  until seen "$1" text; do
+    if ! kill -0 "$desktop_pid" 2>/dev/null; then
+      fail "the desktop ended while waiting for '$1'"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "nothing with '$1' within ${timeout_seconds}s"
+    sleep 0.05
+  done
+}
+
+# The screen position of a clickable thing, from the newest hook line that names it; with $2 =
+# fresh, only from lines after the mark (a menu names its items each time it opens).
+target() {
+  local deadline=$((SECONDS + timeout_seconds)) found="" from=0
+  [ "${2:-}" = fresh ] && from="$mark"
+  while :; do
+    found="$(awk -v prefix="hook: target $1 " -v from="$from" \
+      'NR > from && index($0, prefix) == 1 { at = $(NF-1) " " $NF } END { print at }' "$log")"
+    [ -n "$found" ] && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "no target '$1' within ${timeout_seconds}s"
+    sleep 0.05
+  done
+  echo "$found"
+}
+
+pointer=""
+
+# Moves the pointer onto the target named $1. A move with --sync waits for the pointer to
+# move, so it is left out when the pointer is there already.
+point_at() {
+  local at
+  at="$(target "$1" "${2:-}")"
+  if [ "$at" != "$pointer" ]; then
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $at
+    pointer="$at"
+  fi
+}
+
+click() {
+  point_at "$1" "${2:-}"
+  xdotool click 1
+}
+
+double_click() {
+  point_at "$1"
+  xdotool click --repeat 2 --delay 60 1
+}
+
+folder="$work/folder"
+mkdir -p "$folder/src" "$folder/dst"
+printf 'quarterly numbers\n' > "$folder/src/report.txt"
+
+"$sim" desktop "$folder" --trace --hooks --screenshot "$screenshot" > "$log" 2>&1 &
+desktop_pid=$!
+wait_line "desktop: ready"
+
+echo "== grant trust in System Settings"
+set_mark
+click "dock:System Settings"
+wait_line "desktop: frontmost System Settings"
+set_mark
+click "settings:accessibility-switch"
+wait_line "desktop: trust on"
+
+echo "== in Finder: open src, select report.txt"
+set_mark
+click "finder:item:src"
+wait_line "desktop: frontmost Finder"
+# Finder's activation makes Skelvane look at its trust again; now it installs its tap.
+wait_text "enabled event tap"
+set_mark
+double_click "finder:item:src"
+wait_line "desktop: finder opens src"
+set_mark
+click "finder:item:report.txt"
+wait_line "desktop: finder selects report.txt"
+
+echo "== Super+X: the cut"
+set_mark
+xdotool key super+x
+wait_line "desktop: icon scissors.circle.fill"
+
+echo "== open dst, Super+V: the move"
+set_mark
+click "finder:back"
+wait_line "desktop: finder opens ."
+set_mark
+double_click "finder:item:dst"
+wait_line "desktop: finder opens dst"
+set_mark
+xdotool key super+v
+wait_line "desktop: icon scissors"
+deadline=$((SECONDS + timeout_seconds))
+until [ -f "$folder/dst/report.txt" ] && [ ! -e "$folder/src/report.txt" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "report.txt did not move from src to dst"
+  sleep 0.05
+done
+[ "$(cat "$folder/dst/report.txt")" = "quarterly numbers" ] || fail "report.txt changed on the way"
+wait_text "receives down cmd+opt+v"
+
+echo "== About"
+set_mark
+click "menubar:item"
+click "menu:About Skelvane" fresh
+wait_line "desktop: window open about-window"
+
+echo "== screenshot"
+set_mark
+kill -USR1 "$desktop_pid"
+wait_line "desktop: screenshot $screenshot"
+[ -s "$screenshot" ] || fail "no screenshot at $screenshot"
+
+echo "== quit through the menu"
+set_mark
+click "menubar:item"
+click "menu:Quit" fresh
+wait_line "desktop: Skelvane quit"
+status=0
+wait "$desktop_pid" || status=$?
+desktop_pid=""
+[ "$status" -eq 0 ] || fail "the desktop exited with status $status"
+echo "PASS: the desktop moved report.txt by cut and paste; screenshot at $screenshot"
