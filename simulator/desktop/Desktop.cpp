@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/quartz/Event.h"
 #include "render/Render.h"
 #include "simulator/EventText.h"
 #include "simulator/desktop/DemoFolder.h"
@@ -90,20 +89,15 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     QApplication::setFont(font);
 
     system::Session session;
-    if (auto failure = session.sandbox.adopt(folder)) {
-        problem(*failure);
+    if (auto adopted = session.sandbox.adopt(folder); !adopted) {
+        problem(adopted.error());
         return 2;
     }
     (void)session.finder().open("");
     session.preferences.bundlePath = SKELVANE_BUNDLE_DIR;
     // Traces name keys as scenarios write them.
-    system::eventFormatter() = [](const platform::quartz::Event& event) {
-        using platform::quartz::EventField;
-        return simulator::describeReceived(system::ReceivedEvent{
-            event.type(),
-            static_cast<platform::quartz::KeyCode>(
-                event.integerField(EventField::keyboardEventKeycode)),
-            event.flags(), event.integerField(EventField::eventSourceUserData)});
+    system::eventFormatter() = [](const system::KeyEvent& event) {
+        return simulator::describeReceived(event);
     };
 
     std::printf("desktop: folder %s%s\n", session.sandbox.root().c_str(),

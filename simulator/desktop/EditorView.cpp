@@ -18,9 +18,9 @@ EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
     setStyleSheet("QPlainTextEdit { background: white; padding: 8px; }");
 }
 
-void EditorView::received(const std::vector<system::ReceivedEvent>& events) {
+void EditorView::received(const std::vector<system::KeyEvent>& events) {
     for (const auto& event : events) {
-        if (event.type != platform::quartz::EventType::keyDown ||
+        if (event.type != system::KeyEventType::keyDown ||
             (event.flags & scenario::modifier::cmd) != 0) {
             continue;
         }

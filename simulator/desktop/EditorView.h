@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <vector>
 
-#include "system/apps/ReceivedEvent.h"
+#include "system/KeyEvent.h"
 
 namespace skelvane::desktop {
 
@@ -13,7 +13,7 @@ class EditorView : public QPlainTextEdit {
   public:
     explicit EditorView(QWidget* parent);
 
-    void received(const std::vector<system::ReceivedEvent>& events);
+    void received(const std::vector<system::KeyEvent>& events);
 };
 
 }  // namespace skelvane::desktop

@@ -136,9 +136,13 @@ void FinderView::refresh() {
                                            QString::fromStdString(item.name)));
     }
     const std::string relative = folder();
-    path_->setText(QString::fromStdString(relative.empty()
-                                              ? title().toStdString()
-                                              : title().toStdString() + "  \u2014  " + relative));
+    std::string shown = root_.filename().string();
+    if (!relative.empty()) {
+        for (const auto& part : fs::path(relative)) {
+            shown += "  \u203a  " + part.string();
+        }
+    }
+    path_->setText(QString::fromStdString(shown));
     back_->setEnabled(!relative.empty());
     showSelection();
     if (!movedOn && selection_.selected() != before) {
@@ -192,9 +196,9 @@ void FinderView::openSelectedFolder() {
     }
 }
 
-void FinderView::received(const std::vector<system::ReceivedEvent>& events) {
+void FinderView::received(const std::vector<system::KeyEvent>& events) {
     for (const auto& event : events) {
-        if (event.type != platform::quartz::EventType::keyDown) {
+        if (event.type != system::KeyEventType::keyDown) {
             continue;
         }
         const bool command = (event.flags & scenario::modifier::cmd) != 0;

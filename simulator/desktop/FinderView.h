@@ -32,7 +32,7 @@ class FinderView : public QWidget {
     void refresh();
     // Acts on key-downs the Finder received: Down and Up move the selection (Shift extends it),
     // Command+Down opens the selected folder, Command+Up the enclosing one.
-    void received(const std::vector<system::ReceivedEvent>& events);
+    void received(const std::vector<system::KeyEvent>& events);
     void setActive(bool active);
 
     // The open folder, relative to the root ("" at the root).

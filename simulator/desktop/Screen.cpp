@@ -24,13 +24,15 @@ namespace {
 
 constexpr int dockHeight = 44;
 
-// The write end of the pipe that turns SIGUSR1 into work on the window's thread.
-int screenshotPipe[2] = {-1, -1};
+// Signals become work on the window's thread through this pipe: a byte saying which came.
+int signalPipe[2] = {-1, -1};
+constexpr char screenshotSignal = 's';
+constexpr char endSignal = 'e';
 
-void onScreenshotSignal(int) {
+void onSignal(int number) {
     const int saved = errno;
-    const char byte = 1;
-    (void)!::write(screenshotPipe[1], &byte, 1);
+    const char byte = number == SIGUSR1 ? screenshotSignal : endSignal;
+    (void)!::write(signalPipe[1], &byte, 1);
     errno = saved;
 }
 
@@ -84,15 +86,30 @@ Screen::Screen(system::Session& session, ScreenOptions options)
     QObject::connect(&timer_, &QTimer::timeout, [this] { pump(); });
     build();
     qApp->installEventFilter(this);
-    if (!options_.screenshot.empty() && ::pipe(screenshotPipe) == 0) {
-        ::fcntl(screenshotPipe[1], F_SETFL, O_NONBLOCK);
-        screenshotNotifier_ = new QSocketNotifier(screenshotPipe[0], QSocketNotifier::Read, this);
-        QObject::connect(screenshotNotifier_, &QSocketNotifier::activated, [this] {
-            char byte;
-            (void)!::read(screenshotPipe[0], &byte, 1);
-            takeScreenshot();
+    if (signalPipe[0] < 0 && ::pipe(signalPipe) == 0) {
+        ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    }
+    if (signalPipe[0] >= 0) {
+        signalNotifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        QObject::connect(signalNotifier_, &QSocketNotifier::activated, [this] {
+            char byte = 0;
+            if (::read(signalPipe[0], &byte, 1) != 1) {
+                return;
+            }
+            if (byte == screenshotSignal) {
+                takeScreenshot();
+            } else if (!quitting_) {
+                // Interrupted or told to end: Skelvane ends as at a log-out, then the window.
+                quitting_ = true;
+                status("ending on a signal");
+                QApplication::quit();
+            }
         });
-        std::signal(SIGUSR1, onScreenshotSignal);
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        if (!options_.screenshot.empty()) {
+            std::signal(SIGUSR1, onSignal);
+        }
     }
     if (options_.hooks) {
         // Panels move and the window settles its layout without any work of the session's.
@@ -103,6 +120,9 @@ Screen::Screen(system::Session& session, ScreenOptions options)
 }
 
 Screen::~Screen() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGUSR1, SIG_DFL);
     qApp->removeEventFilter(this);
     session_.trace.setSink({});
 }
@@ -181,8 +201,8 @@ void Screen::build() {
     traceButton_->setCheckable(true);
     traceButton_->setChecked(false);
     auto* help = new QLabel(
-        "Super acts as Command, Alt as Option; Control also acts as Command. Keys go by "
-        "position (US layout). A click on a window makes its application frontmost.",
+        "Super acts as Command, Alt as Option, Control also as Command; keys go by position. "
+        "A click on a window makes its application frontmost.",
         dock);
     help->setStyleSheet("color: rgba(0,0,0,140);");
     row->addSpacing(16);
@@ -341,7 +361,7 @@ void Screen::refresh() {
 
     const auto& finderReceived = session_.finder().received();
     if (finderReceived.size() > finderSeen_) {
-        finderView_->received(std::vector<system::ReceivedEvent>(
+        finderView_->received(std::vector<system::KeyEvent>(
             finderReceived.begin() + static_cast<std::ptrdiff_t>(finderSeen_),
             finderReceived.end()));
         finderSeen_ = finderReceived.size();
@@ -360,7 +380,7 @@ void Screen::refresh() {
 
     const auto& editorReceived = editor_->received();
     if (editorReceived.size() > editorSeen_) {
-        editorView_->received(std::vector<system::ReceivedEvent>(
+        editorView_->received(std::vector<system::KeyEvent>(
             editorReceived.begin() + static_cast<std::ptrdiff_t>(editorSeen_),
             editorReceived.end()));
         editorSeen_ = editorReceived.size();
@@ -377,9 +397,13 @@ void Screen::refresh() {
             settingsPanel_->raise();
         }
     }
-    settingsView_->present(session_.trust.trusted, session_.loginItems.status);
-    if (!trusted_ || *trusted_ != session_.trust.trusted) {
-        trusted_ = session_.trust.trusted;
+    settingsView_->present(session_.trust.trusted(), session_.loginItems.status);
+    if (!loginItem_ || *loginItem_ != session_.loginItems.status) {
+        loginItem_ = session_.loginItems.status;
+        status("login item " + settingsView_->loginItemText().toStdString());
+    }
+    if (!trusted_ || *trusted_ != session_.trust.trusted()) {
+        trusted_ = session_.trust.trusted();
         status(std::string("trust ") + (*trusted_ ? "on" : "off"));
     }
 
@@ -438,7 +462,10 @@ void Screen::refreshWindows() {
             const QRect geometry((area_->width() - width) / 2 + offset,
                                  std::max(10, (area_->height() - height) / 3) + offset, width,
                                  height);
-            auto* panel = makePanel(std::string(system::skelvaneBundleIdentifier),
+            const auto* skelvane = link_.skelvaneApplication();
+            auto* panel = makePanel(skelvane != nullptr && skelvane->bundleIdentifier()
+                                        ? *skelvane->bundleIdentifier()
+                                        : std::string(),
                                     QString::fromStdString(record->title), view, geometry);
             panel->setObjectName(QString::fromStdString(record->identifier));
             panel->onClose = [this, instance] {
@@ -506,6 +533,14 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
             if (menu_ == nullptr || !menu_->isVisible()) {
                 return;
             }
+            std::string shown;
+            for (QAction* action : menu_->actions()) {
+                std::string entry = action->isSeparator() ? "---" : action->text().toStdString();
+                entry += action->isChecked() ? " [checked]" : "";
+                entry += action->isEnabled() ? "" : " [disabled]";
+                shown += (shown.empty() ? "" : " | ") + entry;
+            }
+            std::printf("hook: menu %s\n", shown.c_str());
             for (QAction* action : menu_->actions()) {
                 if (!action->isSeparator()) {
                     const QPoint centre =

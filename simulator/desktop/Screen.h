@@ -121,6 +121,7 @@ class Screen : public QObject {
     bool frontmostKnown_ = false;
     std::string icon_;
     std::optional<bool> trusted_;
+    std::optional<system::LoginItemService::Status> loginItem_;
     std::string finderFolder_ = "\n";
     std::vector<std::string> finderSelection_;
     std::map<std::string, QPoint> targets_;
@@ -130,7 +131,7 @@ class Screen : public QObject {
     std::mutex traceMutex_;
     std::vector<std::string> traceLines_;
 
-    QSocketNotifier* screenshotNotifier_ = nullptr;
+    QSocketNotifier* signalNotifier_ = nullptr;
 };
 
 }  // namespace skelvane::desktop

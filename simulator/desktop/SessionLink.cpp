@@ -4,28 +4,22 @@
 
 namespace skelvane::desktop {
 
-using platform::quartz::Event;
-using platform::quartz::EventField;
-using platform::quartz::EventType;
 using system::Owner;
 using system::WorkItem;
 using system::WorkKind;
 
 void SessionLink::postKey(const HardwareKey& key) {
-    EventType type = EventType::flagsChanged;
-    if (key.kind == HardwareKey::Kind::down) {
-        type = EventType::keyDown;
-    } else if (key.kind == HardwareKey::Kind::up) {
-        type = EventType::keyUp;
+    system::KeyEvent event;
+    event.type = key.kind == HardwareKey::Kind::down ? system::KeyEventType::keyDown
+                 : key.kind == HardwareKey::Kind::up ? system::KeyEventType::keyUp
+                                                     : system::KeyEventType::flagsChanged;
+    event.flags = key.flags;
+    if (key.kind != HardwareKey::Kind::flagsChanged) {
+        event.keyCode = key.keyCode;
+        event.autorepeat = key.autorepeat;
     }
-    Event event(type);
-    event.setFlags(key.flags);
-    if (type != EventType::flagsChanged) {
-        event.setIntegerField(EventField::keyboardEventKeycode, key.keyCode);
-        event.setIntegerField(EventField::keyboardEventAutorepeat, key.autorepeat ? 1 : 0);
-    }
-    session_.events.postAtHardwareLevel(event,
-                                        type == EventType::flagsChanged ? "modifiers" : "key");
+    session_.events.postAtHardwareLevel(
+        event, key.kind == HardwareKey::Kind::flagsChanged ? "modifiers" : "key");
 }
 
 void SessionLink::activate(system::SimApplication* application) {
@@ -78,10 +72,10 @@ void SessionLink::close(long instance) {
 }
 
 void SessionLink::setTrusted(bool trusted) {
-    if (session_.trust.trusted == trusted) {
+    if (session_.trust.trusted() == trusted) {
         return;
     }
-    session_.trust.trusted = trusted;
+    session_.trust.setTrusted(trusted);
     session_.note("trust", trusted ? "the user allows Skelvane in System Settings: it is trusted "
                                      "for Accessibility"
                                    : "the user turns Skelvane off in System Settings: it is not "

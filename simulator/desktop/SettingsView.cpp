@@ -97,9 +97,9 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
     sidebar_->setCurrentRow(0);
 }
 
-void SettingsView::present(bool trusted, system::LoginItemStore::Status loginItem) {
+void SettingsView::present(bool trusted, system::LoginItemService::Status loginItem) {
     trustSwitch_->setOn(trusted);
-    using Status = system::LoginItemStore::Status;
+    using Status = system::LoginItemService::Status;
     const char* text = "Not registered";
     switch (loginItem) {
         case Status::enabled:
@@ -115,6 +115,10 @@ void SettingsView::present(bool trusted, system::LoginItemStore::Status loginIte
             break;
     }
     loginState_->setText(text);
+}
+
+QString SettingsView::loginItemText() const {
+    return loginState_->text();
 }
 
 void SettingsView::showPane(Pane pane) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "simulator/desktop/ToggleSwitch.h"
-#include "system/LoginItemStore.h"
+#include "system/LoginItemService.h"
 
 namespace skelvane::desktop {
 
@@ -24,8 +24,10 @@ class SettingsView : public QWidget {
     explicit SettingsView(QWidget* parent);
 
     // Shows what the session holds now.
-    void present(bool trusted, system::LoginItemStore::Status loginItem);
+    void present(bool trusted, system::LoginItemService::Status loginItem);
     void showPane(Pane pane);
+    // Skelvane's state in Login Items, as shown.
+    QString loginItemText() const;
     Pane pane() const;
 
     // The pane a deep link names ("com.apple.preference.security?Privacy_Accessibility"), if the

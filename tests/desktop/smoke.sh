@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The desktop by hand, as a person would use it, under Xvfb with real X input from xdotool: grant
-# trust in System Settings, cut a file in one folder with Super+X, paste it in another with
-# Super+V, open About, take a screenshot, quit through Skelvane's menu.
+# The desktop by hand, as a person would use it, under Xvfb with real X input from xdotool: the
+# Permissions window leads to System Settings, where trust is granted; a file is cut in one folder
+# with Super+X and pasted in another with Super+V; a cut is cancelled by Escape and by a key in
+# the editor; launch at login is switched on; About opens; a screenshot is taken; Skelvane quits
+# through its menu.
 #
 # Usage: smoke.sh SKELVANE_SIM ARTIFACT_FOLDER
 # Exits 77 (a skip) when xvfb-run or xdotool is missing.
@@ -133,28 +135,34 @@ printf 'quarterly numbers\n' > "$folder/src/report.txt"
 desktop_pid=$!
 wait_line "desktop: ready"
 
-echo "== grant trust in System Settings"
+echo "== the Permissions window leads to System Settings; grant trust there"
 set_mark
-click "dock:System Settings"
+click "menubar:item"
+wait_text "hook: menu Permissions Missing [disabled] | --- | Launch at Login | Fix Permissions..."
+click "menu:Fix Permissions..." fresh
+wait_line "desktop: window open permissions-window"
+set_mark
+click "window:permissions-window:button:Open System Settings"
 wait_line "desktop: frontmost System Settings"
 set_mark
 click "settings:accessibility-switch"
 wait_line "desktop: trust on"
 
-echo "== in Finder: open src, select report.txt"
+echo "== back in Finder, Skelvane installs its tap and the window confirms, then closes"
 set_mark
 click "finder:item:src"
 wait_line "desktop: frontmost Finder"
-# Finder's activation makes Skelvane look at its trust again; now it installs its tap.
 wait_text "enabled event tap"
+wait_text "You're all set!"
+wait_line "desktop: window closed permissions-window"
+
+echo "== in Finder: open src, select report.txt, Super+X"
 set_mark
 double_click "finder:item:src"
 wait_line "desktop: finder opens src"
 set_mark
 click "finder:item:report.txt"
 wait_line "desktop: finder selects report.txt"
-
-echo "== Super+X: the cut"
 set_mark
 xdotool key super+x
 wait_line "desktop: icon scissors.circle.fill"
@@ -177,6 +185,36 @@ done
 [ "$(cat "$folder/dst/report.txt")" = "quarterly numbers" ] || fail "report.txt changed on the way"
 wait_text "receives down cmd+opt+v"
 
+echo "== a cut cancelled by Escape, and one by a key in the editor"
+set_mark
+click "finder:item:report.txt"
+wait_line "desktop: finder selects report.txt"
+xdotool key super+x
+wait_line "desktop: icon scissors.circle.fill"
+set_mark
+xdotool key Escape
+wait_line "desktop: icon scissors"
+set_mark
+xdotool key super+x
+wait_line "desktop: icon scissors.circle.fill"
+set_mark
+click "dock:TextEdit"
+wait_line "desktop: frontmost TextEdit"
+xdotool key h
+wait_line "desktop: icon scissors"
+wait_text "TextEdit receives down h"
+[ -f "$folder/dst/report.txt" ] || fail "a cancelled cut moved report.txt"
+
+echo "== launch at login"
+set_mark
+click "menubar:item"
+click "menu:Launch at Login" fresh
+wait_line "desktop: login item Enabled"
+set_mark
+click "menubar:item"
+wait_text "hook: menu Ready to Cut [disabled] | --- | Launch at Login [checked] |"
+xdotool key Escape
+
 echo "== About"
 set_mark
 click "menubar:item"
@@ -198,4 +236,4 @@ status=0
 wait "$desktop_pid" || status=$?
 desktop_pid=""
 [ "$status" -eq 0 ] || fail "the desktop exited with status $status"
-echo "PASS: the desktop moved report.txt by cut and paste; screenshot at $screenshot"
+echo "PASS: the whole course by hand; screenshot at $screenshot"
