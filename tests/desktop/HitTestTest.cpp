@@ -78,7 +78,7 @@ class HitTest : public ::testing::Test {
                      {button("Website", {link}), button("Support", {link})}),
                button("Open", {ui::modifier::Padding{ui::Edges{ui::Edges::all}, 20}}),
                button("Later", {ui::modifier::Disabled{true}})})};
-    const FakeMeasurer measurer;
+    const FakeMeasurer measurer{};
     const std::vector<layout::LaidOutView> laidOut =
         layout::layoutContent(content, {300, 240}, measurer);
 };
