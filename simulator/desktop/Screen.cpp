@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "app/ProcessEntry.h"
+#include "platform/ui/Toolkit.h"
 #include "render/Render.h"
 
 namespace skelvane::desktop {
@@ -47,9 +49,9 @@ QIcon symbolIcon(const std::string& symbol, bool enabled) {
     return QIcon(pixmap);
 }
 
-std::string menuSignature(const system::StatusItem& item) {
+std::string menuSignature(const std::vector<system::MenuEntry>& menu) {
     std::string text;
-    for (const auto& entry : item.menu) {
+    for (const auto& entry : menu) {
         text += entry.separator ? "---" : entry.title;
         text += entry.symbol ? "|" + *entry.symbol : "|";
         text += entry.enabled ? "|e\n" : "|d\n";
@@ -120,6 +122,7 @@ Screen::Screen(system::Session& session, ScreenOptions options)
 }
 
 Screen::~Screen() {
+    platform::ui::setApplicationPresenter(nullptr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGUSR1, SIG_DFL);
@@ -245,6 +248,8 @@ void Screen::start() {
     window_.show();
     window_.activateWindow();
     window_.setFocus();
+    // Skelvane's toolkit presents through the desktop, which hands everything on to the session.
+    platform::ui::setApplicationPresenter(&presenter_);
     session_.launchSkelvane(&skelvane::processEntry);
     launched_ = true;
     pump();
@@ -359,12 +364,9 @@ void Screen::refresh() {
     refreshMenu();
     refreshWindows();
 
-    const auto& finderReceived = session_.finder().received();
-    if (finderReceived.size() > finderSeen_) {
-        finderView_->received(std::vector<system::KeyEvent>(
-            finderReceived.begin() + static_cast<std::ptrdiff_t>(finderSeen_),
-            finderReceived.end()));
-        finderSeen_ = finderReceived.size();
+    // The desktop is the only one to check what the applications received.
+    if (auto received = session_.finder().takeUnchecked(); !received.empty()) {
+        finderView_->received(received);
     }
     finderView_->refresh();
     finderPanel_->setTitle(finderView_->title());
@@ -378,12 +380,8 @@ void Screen::refresh() {
                (finderSelection_.empty() ? "nothing" : joined(finderSelection_)));
     }
 
-    const auto& editorReceived = editor_->received();
-    if (editorReceived.size() > editorSeen_) {
-        editorView_->received(std::vector<system::KeyEvent>(
-            editorReceived.begin() + static_cast<std::ptrdiff_t>(editorSeen_),
-            editorReceived.end()));
-        editorSeen_ = editorReceived.size();
+    if (auto received = editor_->takeUnchecked(); !received.empty()) {
+        editorView_->received(received);
     }
 
     const auto& opened = session_.urlHandlers.opened();
@@ -423,9 +421,9 @@ void Screen::refreshMenu() {
     if (menu_ != nullptr && menu_->isVisible()) {
         if (item == nullptr) {
             menu_->close();
-        } else if (menuSignature(*item) != menuSignature_) {
+        } else if (auto entries = link_.openMenu(); menuSignature(entries) != menuSignature_) {
             // The app's menu changed while open: show what it describes now.
-            fillMenu(*item);
+            fillMenu(entries);
         }
     }
 }
@@ -441,52 +439,69 @@ void Screen::refreshWindows() {
             continue;
         }
         status("window closed " + it->second.panel->objectName().toStdString());
+        presenter_.forget(it->first);
         it->second.panel->deleteLater();
         it = windows_.erase(it);
     }
-    // Front to back: the newest window is raised last, so it ends up in front.
+    // Back to front: each window shown anew is raised in turn, so the front one ends in front.
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        auto found = windows_.find(record->instance);
-        if (found == windows_.end()) {
-            const long instance = record->instance;
-            auto* view = new WindowView(
-                nullptr,
-                [this, instance](const std::string& title, const platform::ui::Action& action) {
-                    link_.click(instance, title, action);
-                    pump();
-                });
-            view->present(*record);
-            const int width = static_cast<int>(record->width) + 2;
-            const int height = static_cast<int>(record->height) + Panel::titleBarHeight + 1;
-            const int offset = 24 * static_cast<int>(windows_.size());
-            const QRect geometry((area_->width() - width) / 2 + offset,
-                                 std::max(10, (area_->height() - height) / 3) + offset, width,
-                                 height);
-            const auto* skelvane = link_.skelvaneApplication();
-            auto* panel = makePanel(skelvane != nullptr && skelvane->bundleIdentifier()
-                                        ? *skelvane->bundleIdentifier()
-                                        : std::string(),
-                                    QString::fromStdString(record->title), view, geometry);
-            panel->setObjectName(QString::fromStdString(record->identifier));
-            panel->onClose = [this, instance] {
-                link_.close(instance);
-                pump();
-            };
-            panel->show();
-            panel->raise();
-            windows_.emplace(instance, ShownWindow{panel, view});
-            status("window open " + record->identifier);
+        const platform::ui::WindowPresentation* presented =
+            presenter_.presentation(record->instance);
+        if (presented == nullptr) {
             continue;
         }
-        found->second.view->present(*record);
-        found->second.panel->setTitle(QString::fromStdString(record->title));
+        auto found = windows_.find(record->instance);
+        if (found != windows_.end()) {
+            found->second.view->present(*presented);
+            found->second.panel->setTitle(QString::fromStdString(presented->title));
+            continue;
+        }
+        const long instance = record->instance;
+        auto* view = new WindowView(
+            nullptr, [this, instance](const std::string& identity, const std::string& title) {
+                link_.click(instance, identity, title);
+                pump();
+            });
+        view->present(*presented);
+        const int width = static_cast<int>(presented->size.width) + 2;
+        const int height = static_cast<int>(presented->size.height) + Panel::titleBarHeight + 1;
+        const int offset = 24 * static_cast<int>(windows_.size());
+        const QRect geometry((area_->width() - width) / 2 + offset,
+                             std::max(10, (area_->height() - height) / 3) + offset, width, height);
+        const auto* skelvane = link_.skelvaneApplication();
+        auto* panel = makePanel(skelvane != nullptr && skelvane->bundleIdentifier()
+                                    ? *skelvane->bundleIdentifier()
+                                    : std::string(),
+                                QString::fromStdString(presented->title), view, geometry);
+        panel->setObjectName(QString::fromStdString(record->identifier));
+        panel->onClose = [this, instance] {
+            link_.close(instance);
+            pump();
+        };
+        panel->show();
+        windows_.emplace(instance, ShownWindow{panel, view});
+        status("window open " + record->identifier);
+    }
+    // When the window server's order changed (a window opened or came to the front), show it:
+    // front to back there, raised back to front here. Otherwise clicks decide what is on top.
+    std::vector<long> order;
+    for (const auto& record : records) {
+        if (windows_.count(record.instance) != 0) {
+            order.push_back(record.instance);
+        }
+    }
+    if (order != windowOrder_) {
+        for (auto instance = order.rbegin(); instance != order.rend(); ++instance) {
+            windows_.at(*instance).panel->raise();
+        }
+        windowOrder_ = std::move(order);
     }
 }
 
-void Screen::fillMenu(const system::StatusItem& item) {
+void Screen::fillMenu(const std::vector<system::MenuEntry>& entries) {
     menu_->clear();
-    menuSignature_ = menuSignature(item);
-    for (const auto& entry : item.menu) {
+    menuSignature_ = menuSignature(entries);
+    for (const auto& entry : entries) {
         if (entry.separator) {
             menu_->addSeparator();
             continue;
@@ -515,15 +530,22 @@ void Screen::openMenu() {
     if (menu_ == nullptr) {
         menu_ = new QMenu(&window_);
         QObject::connect(menu_, &QMenu::aboutToHide, [this] { bar_->setItemHighlighted(false); });
-        menu_->installEventFilter(this);
     }
+    const auto entries = link_.openMenu();
     if (session_.trace.enabled()) {
-        session_.note("menu", "the menu opens");
+        std::string shown;
+        for (const auto& entry : entries) {
+            shown += (shown.empty() ? "" : " | ") + (entry.separator ? "---" : entry.title);
+        }
+        session_.note("menu", "the menu opens: " + shown);
     }
-    fillMenu(*item);
+    fillMenu(entries);
     bar_->setItemHighlighted(true);
+    // Below the item, kept inside the screen (this window) as a Mac keeps it inside its screen.
     const QRect anchor = bar_->itemRect();
-    menu_->popup(bar_->mapToGlobal(QPoint(anchor.left(), anchor.bottom() + 1)));
+    const int left =
+        std::max(0, std::min(anchor.left(), bar_->width() - menu_->sizeHint().width()));
+    menu_->popup(bar_->mapToGlobal(QPoint(left, anchor.bottom() + 1)));
     pump();
 }
 
@@ -633,7 +655,15 @@ void Screen::reportTargets() {
 }
 
 void Screen::takeScreenshot() {
-    const QPixmap picture = window_.grab();
+    // From the display itself, so that an open menu, a separate window of its own, is in it.
+    QPixmap picture;
+    if (QScreen* screen = window_.screen()) {
+        const QRect frame = window_.geometry();
+        picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    if (picture.isNull()) {
+        picture = window_.grab();
+    }
     if (picture.save(QString::fromStdString(options_.screenshot.string()), "PNG")) {
         status("screenshot " + options_.screenshot.string());
     } else {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/desktop/DesktopPresenter.h"
 #include "simulator/desktop/EditorView.h"
 #include "simulator/desktop/FinderView.h"
 #include "simulator/desktop/KeyTranslator.h"
@@ -74,7 +75,7 @@ class Screen : public QObject {
     void raiseApplication(const system::SimApplication* application);
     void showApplication(std::string_view bundleIdentifier);
     void openMenu();
-    void fillMenu(const system::StatusItem& item);
+    void fillMenu(const std::vector<system::MenuEntry>& entries);
     void sendKeys(const std::vector<HardwareKey>& keys);
     void reportTargets();
     void takeScreenshot();
@@ -84,6 +85,7 @@ class Screen : public QObject {
     system::Session& session_;
     ScreenOptions options_;
     SessionLink link_;
+    DesktopPresenter presenter_;
     KeyTranslator keys_;
     RealTimeDriver driver_;
     QElapsedTimer started_;
@@ -110,10 +112,9 @@ class Screen : public QObject {
     Panel* editorPanel_ = nullptr;
     EditorView* editorView_ = nullptr;
     std::map<long, ShownWindow> windows_;
+    std::vector<long> windowOrder_;  // of the window server, front to back, as last shown
 
     system::SimApplication* editor_ = nullptr;
-    std::size_t finderSeen_ = 0;
-    std::size_t editorSeen_ = 0;
     std::size_t urlsSeen_ = 0;
 
     // What the status lines last said.

@@ -39,6 +39,11 @@ system::SimApplication* SessionLink::skelvaneApplication() const {
     return session_.applications.findByPid(session_.skelvane.pid());
 }
 
+std::vector<system::MenuEntry> SessionLink::openMenu() const {
+    const system::StatusItem* item = statusItem();
+    return item == nullptr ? std::vector<system::MenuEntry>{} : item->openMenu();
+}
+
 void SessionLink::choose(const system::MenuEntry& entry) {
     const std::string title = scenario::quoteAsSource(entry.title);
     if (!entry.enabled || entry.separator) {
@@ -46,20 +51,29 @@ void SessionLink::choose(const system::MenuEntry& entry) {
         return;
     }
     session_.note("menu", "chose " + title);
-    session_.mainThread.enqueue(WorkItem{WorkKind::userAction, Owner::skelvane,
-                                         "menu item " + title + " runs its action", entry.action});
+    // The choice goes back to the menu's owner by the entry's identity.
+    session_.mainThread.enqueue(
+        WorkItem{WorkKind::userAction, Owner::skelvane, "menu item " + title + " runs its action",
+                 [session = &session_, identity = entry.identity] {
+                     if (const auto& item = session->menuBar.skelvaneItem()) {
+                         item->choose(identity);
+                     }
+                 }});
 }
 
-void SessionLink::click(long instance, const std::string& title,
-                        const platform::ui::Action& action) {
+void SessionLink::click(long instance, const std::string& identity, const std::string& title) {
     const auto* record = session_.windowServer.find(instance);
     if (record == nullptr) {
         return;
     }
     const std::string quoted = scenario::quoteAsSource(title);
     session_.note("windows", "click " + quoted + " in " + record->identifier);
+    // The click goes back to the window's owner by the button's identity.
     session_.mainThread.enqueue(WorkItem{WorkKind::userAction, Owner::skelvane,
-                                         "button " + quoted + " runs its action", action});
+                                         "button " + quoted + " runs its action",
+                                         [session = &session_, instance, identity] {
+                                             session->windowServer.click(instance, identity);
+                                         }});
 }
 
 void SessionLink::close(long instance) {
@@ -68,7 +82,7 @@ void SessionLink::close(long instance) {
         return;
     }
     session_.note("windows", "the user closes " + record->identifier);
-    session_.windowServer.close(instance);
+    session_.windowServer.closeByUser(instance);
 }
 
 void SessionLink::setTrusted(bool trusted) {
@@ -83,10 +97,11 @@ void SessionLink::setTrusted(bool trusted) {
 }
 
 const system::StatusItem* SessionLink::statusItem() const {
-    if (!session_.skelvaneRunning() || !session_.menuBar.skelvaneItem) {
+    const auto& item = session_.menuBar.skelvaneItem();
+    if (!session_.skelvaneRunning() || !item) {
         return nullptr;
     }
-    return &*session_.menuBar.skelvaneItem;
+    return &*item;
 }
 
 const std::vector<system::WindowRecord>& SessionLink::windows() const {

@@ -23,11 +23,13 @@ class SessionLink {
     void activate(system::SimApplication* application);
     system::SimApplication* skelvaneApplication() const;
 
-    // Runs a menu entry's action, as choosing it in the open menu does; a disabled entry does
-    // nothing.
+    // Skelvane's menu as it opens now, asked of the item's owner; empty without an item.
+    std::vector<system::MenuEntry> openMenu() const;
+    // The user chooses `entry` of the open menu: its owner runs it, as a user action; a disabled
+    // entry does nothing.
     void choose(const system::MenuEntry& entry);
-    // Runs the action of the button titled `title` in the window `instance`.
-    void click(long instance, const std::string& title, const platform::ui::Action& action);
+    // The user clicks the button `identity`, titled `title`, in the window `instance`.
+    void click(long instance, const std::string& identity, const std::string& title);
     // The user closes a window with its close button.
     void close(long instance);
 
@@ -35,6 +37,7 @@ class SessionLink {
     void setTrusted(bool trusted);
 
     const system::StatusItem* statusItem() const;
+    // Skelvane's windows, front to back.
     const std::vector<system::WindowRecord>& windows() const;
 
   private:

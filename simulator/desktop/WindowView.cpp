@@ -47,9 +47,9 @@ WindowView::WindowView(QWidget* parent, Click click) : QWidget(parent), click_(s
     setMouseTracking(true);
 }
 
-void WindowView::present(const system::WindowRecord& window) {
-    std::string signature = window.title + "|" + std::to_string(window.width) + "x" +
-                            std::to_string(window.height) + "|";
+void WindowView::present(const ui::WindowPresentation& window) {
+    std::string signature = window.title + "|" + std::to_string(window.size.width) + "x" +
+                            std::to_string(window.size.height) + "|";
     describe(window.content, signature);
     if (shown_ && shown_->signature == signature) {
         return;
@@ -58,13 +58,13 @@ void WindowView::present(const system::WindowRecord& window) {
     shown->identifier = window.identifier;
     shown->signature = std::move(signature);
     shown->content = window.content;
-    shown->size = {window.width, window.height};
+    shown->size = {window.size.width, window.size.height};
     render::QtTextMeasurer measurer;
     shown->laidOut = layout::layoutContent(shown->content, shown->size, measurer);
     shown->image = render::renderContent(shown->content, shown->size);
     shown->image.setDevicePixelRatio(render::scale);
     shown_ = std::move(shown);
-    setFixedSize(static_cast<int>(window.width), static_cast<int>(window.height));
+    setFixedSize(static_cast<int>(window.size.width), static_cast<int>(window.size.height));
     update();
 }
 
@@ -89,10 +89,10 @@ void WindowView::mousePressEvent(QMouseEvent* event) {
     }
     const QPointF at = event->position();
     if (const auto* button = buttonAt(shown_->laidOut, {at.x(), at.y()})) {
-        // Copies: the action may change what is shown, and with it this view's content.
+        // Copies: what the click leads to may change what is shown, and this view's content.
+        const std::string identity = button->view->identity;
         const std::string title = button->view->title();
-        const ui::Action action = button->view->action;
-        click_(title, action);
+        click_(identity, title);
     }
 }
 

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Presenter.h"
 #include "platform/ui/layout/Layout.h"
-#include "system/WindowServer.h"
 
 namespace skelvane::desktop {
 
 // The content of one of Skelvane's windows, drawn by the renderer exactly as in the gallery, with
-// its buttons and links working: a click runs the action of the button under it.
+// its buttons and links working: a click names the button under it back by its identity.
 class WindowView : public QWidget {
   public:
-    using Click = std::function<void(const std::string& title, const platform::ui::Action&)>;
+    using Click = std::function<void(const std::string& identity, const std::string& title)>;
 
     WindowView(QWidget* parent, Click click);
 
-    // Shows `window` as it is now; draws again only when what it shows changed.
-    void present(const system::WindowRecord& window);
+    // Shows `window` as presented now; draws again only when what it shows changed.
+    void present(const platform::ui::WindowPresentation& window);
 
     // "window:ID:button:TITLE" for every enabled button, in global coordinates.
     std::map<std::string, QPoint> targets() const;
