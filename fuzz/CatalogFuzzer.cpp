@@ -14,10 +14,9 @@ namespace pf = platform::foundation;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(data), size);
-    std::string error;
-    const auto catalog = pf::Catalog::parse(bytes, &error);
+    const auto catalog = pf::Catalog::parse(bytes);
     if (!catalog) {
-        if (error.empty()) {
+        if (catalog.error().empty()) {
             std::fprintf(stderr, "a refusal without a reason\n");
             std::abort();
         }

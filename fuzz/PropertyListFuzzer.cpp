@@ -36,10 +36,9 @@ void checkOrdered(const pf::PropertyListDictionary& dictionary, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(data), size);
-    std::string error;
-    const auto info = pf::InfoDictionary::parse(bytes, &error);
+    const auto info = pf::InfoDictionary::parse(bytes);
     if (!info) {
-        if (error.empty()) {
+        if (info.error().empty()) {
             std::fprintf(stderr, "a refusal without a reason\n");
             std::abort();
         }

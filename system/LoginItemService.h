@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "common/Result.h"
 #include "system/Journal.h"
 
 namespace skelvane::system {
@@ -16,35 +16,35 @@ class LoginItemService {
 
     explicit LoginItemService(Journal journal) : journal_(journal) {}
 
-    // Each returns the error text the service reports when it refuses, and changes the status
+    // Each fails with the error text the service reports when it refuses, and changes the status
     // only when it does not.
-    std::optional<std::string> registerSkelvane() {
+    Result<void> registerSkelvane() {
         ++registerCalls;
         switch (registerOutcome) {
             case Outcome::ok:
                 status = Status::enabled;
                 journal_.note("login items", "registered Skelvane: enabled");
-                return std::nullopt;
+                return {};
             case Outcome::approval:
                 status = Status::requiresApproval;
                 journal_.note("login items", "registered Skelvane: requires the user's approval");
-                return std::nullopt;
+                return {};
             case Outcome::fail:
                 break;
         }
         journal_.note("login items", "refused to register Skelvane: " + registerError);
-        return registerError;
+        return err(registerError);
     }
 
-    std::optional<std::string> unregisterSkelvane() {
+    Result<void> unregisterSkelvane() {
         ++unregisterCalls;
         if (unregisterOutcome != Outcome::fail) {
             status = Status::notRegistered;
             journal_.note("login items", "unregistered Skelvane");
-            return std::nullopt;
+            return {};
         }
         journal_.note("login items", "refused to unregister Skelvane: " + unregisterError);
-        return unregisterError;
+        return err(unregisterError);
     }
 
     Status status = Status::notRegistered;

@@ -36,7 +36,9 @@ const Catalog* catalogFor(const fs::path& resources, const std::string& language
     if (found == loaded.end()) {
         std::optional<Catalog> catalog;
         if (auto bytes = readBytes(resources / (language + ".mo"))) {
-            catalog = Catalog::parse(*bytes);
+            if (auto parsed = Catalog::parse(*bytes)) {
+                catalog = std::move(parsed).value();
+            }
         }
         found = loaded.emplace(language, std::move(catalog)).first;
     }
@@ -95,7 +97,11 @@ std::optional<InfoDictionary> Bundle::infoDictionary() const {
     if (!bytes) {
         return std::nullopt;
     }
-    return InfoDictionary::parse(*bytes);
+    auto parsed = InfoDictionary::parse(*bytes);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    return std::move(parsed).value();
 }
 
 std::string Bundle::localizedString(std::string_view key) const {

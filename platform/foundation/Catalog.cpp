@@ -11,12 +11,6 @@ constexpr std::uint32_t magic = 0x950412de;
 constexpr std::size_t headerSize = 28;
 constexpr std::size_t descriptorSize = 8;
 
-void setError(std::string* error, std::string_view message) {
-    if (error != nullptr) {
-        *error = message;
-    }
-}
-
 // Reads 32-bit words in the byte order that the magic number announced.
 class Reader {
   public:
@@ -59,23 +53,20 @@ std::string_view firstForm(std::string_view text) {
 
 }  // namespace
 
-std::optional<Catalog> Catalog::parse(std::span<const std::byte> bytes, std::string* error) {
+skelvane::Result<Catalog> Catalog::parse(std::span<const std::byte> bytes) {
     if (bytes.size() < headerSize) {
-        setError(error, "catalog is shorter than its header");
-        return std::nullopt;
+        return skelvane::err("catalog is shorter than its header");
     }
     Reader reader(bytes);
     if (reader.word(0) != magic) {
         reader.bigEndian = true;
         if (reader.word(0) != magic) {
-            setError(error, "bytes are not a message catalog");
-            return std::nullopt;
+            return skelvane::err("bytes are not a message catalog");
         }
     }
     // Minor revisions only add optional tables; a new major revision changes the layout.
     if ((reader.word(4) >> 16) > 1) {
-        setError(error, "catalog has an unknown major revision");
-        return std::nullopt;
+        return skelvane::err("catalog has an unknown major revision");
     }
     const std::size_t count = reader.word(8);
     const std::size_t originals = reader.word(12);
@@ -84,8 +75,7 @@ std::optional<Catalog> Catalog::parse(std::span<const std::byte> bytes, std::str
     for (const std::size_t table : {originals, translations}) {
         if (count > bytes.size() / descriptorSize || table > bytes.size() ||
             tableBytes > bytes.size() - table) {
-            setError(error, "catalog string table lies outside the catalog");
-            return std::nullopt;
+            return skelvane::err("catalog string table lies outside the catalog");
         }
     }
 
@@ -95,8 +85,7 @@ std::optional<Catalog> Catalog::parse(std::span<const std::byte> bytes, std::str
         const auto original = reader.string(originals, index);
         const auto translation = reader.string(translations, index);
         if (!original || !translation) {
-            setError(error, "catalog string lies outside the catalog");
-            return std::nullopt;
+            return skelvane::err("catalog string lies outside the catalog");
         }
         const std::string_view msgid = firstForm(*original);
         const std::string_view text = firstForm(*translation);

@@ -8,16 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/Result.h"
+
 namespace platform::foundation {
 
 // The translations of one language, read from a compiled gettext message catalog (.mo) in
 // either byte order. The English text is the key.
 class Catalog {
   public:
-    // No catalog for bytes without the catalog magic, of an unknown major revision, or with
-    // any table or string outside the bytes. When error is given, it receives a reason.
-    static std::optional<Catalog> parse(std::span<const std::byte> bytes,
-                                        std::string* error = nullptr);
+    // No catalog, and the reason, for bytes without the catalog magic, of an unknown major
+    // revision, or with any table or string outside the bytes.
+    static skelvane::Result<Catalog> parse(std::span<const std::byte> bytes);
 
     // The translation of exactly msgid, or nullptr when there is none. For a plural entry the
     // key is its singular text and the result its first form. Does not allocate.

@@ -25,12 +25,6 @@ struct MallocDeleter {
 using OwnedKey = std::unique_ptr<char, MallocDeleter>;
 using OwnedIterator = std::unique_ptr<void, MallocDeleter>;
 
-void setError(std::string* error, std::string message) {
-    if (error != nullptr) {
-        *error = std::move(message);
-    }
-}
-
 const char* typeName(plist_type type) {
     switch (type) {
         case PLIST_BOOLEAN:
@@ -54,14 +48,14 @@ const char* typeName(plist_type type) {
     }
 }
 
+// libplist's tree as our own values; fails on what the bounds check cannot rule out.
 struct Converter {
-    std::string* error;
+    using Value = skelvane::Result<PropertyListValue>;
 
-    std::optional<PropertyListValue> value(plist_t node, int depth) {
+    static Value value(plist_t node, int depth) {
         if (depth > InfoDictionary::maximumDepth) {
-            setError(error, "property list nests deeper than " +
-                                std::to_string(InfoDictionary::maximumDepth) + " levels");
-            return std::nullopt;
+            return skelvane::err("property list nests deeper than " +
+                                 std::to_string(InfoDictionary::maximumDepth) + " levels");
         }
         switch (plist_get_node_type(node)) {
             case PLIST_BOOLEAN: {
@@ -109,16 +103,16 @@ struct Converter {
             case PLIST_DICT: {
                 auto converted = dictionary(node, depth);
                 if (!converted) {
-                    return std::nullopt;
+                    return skelvane::err(std::move(converted).error());
                 }
-                return PropertyListValue(std::move(*converted));
+                return PropertyListValue(std::move(converted).value());
             }
             default:
                 return PropertyListValue();
         }
     }
 
-    std::optional<PropertyListValue> array(plist_t node, int depth) {
+    static Value array(plist_t node, int depth) {
         const std::uint32_t count = plist_array_get_size(node);
         PropertyListArray items;
         items.reserve(count);
@@ -129,14 +123,14 @@ struct Converter {
             }
             auto converted = value(item, depth + 1);
             if (!converted) {
-                return std::nullopt;
+                return converted;
             }
-            items.push_back(std::move(*converted));
+            items.push_back(std::move(converted).value());
         }
         return PropertyListValue(std::move(items));
     }
 
-    std::optional<PropertyListDictionary> dictionary(plist_t node, int depth) {
+    static skelvane::Result<PropertyListDictionary> dictionary(plist_t node, int depth) {
         plist_dict_iter rawIterator = nullptr;
         plist_dict_new_iter(node, &rawIterator);
         const OwnedIterator iterator(rawIterator);
@@ -155,21 +149,19 @@ struct Converter {
             }
             plist_t keyNode = plist_dict_item_get_key(item);
             if (keyNode == nullptr || plist_get_node_type(keyNode) != PLIST_KEY) {
-                setError(error, "property list has a dictionary key that is not a string");
-                return std::nullopt;
+                return skelvane::err("property list has a dictionary key that is not a string");
             }
             char* rawKey = nullptr;
             plist_get_key_val(keyNode, &rawKey);
             const OwnedKey key(rawKey);
             if (key == nullptr) {
-                setError(error, "property list has a dictionary key that is not a string");
-                return std::nullopt;
+                return skelvane::err("property list has a dictionary key that is not a string");
             }
             auto converted = value(item, depth + 1);
             if (!converted) {
-                return std::nullopt;
+                return skelvane::err(std::move(converted).error());
             }
-            entries.push_back({std::string(key.get()), std::move(*converted)});
+            entries.push_back({std::string(key.get()), std::move(converted).value()});
         }
         return PropertyListDictionary(std::move(entries));
     }
@@ -214,41 +206,36 @@ std::optional<bool> PropertyListDictionary::boolean(std::string_view key) const 
     return flag != nullptr ? std::optional<bool>(*flag) : std::nullopt;
 }
 
-std::optional<InfoDictionary> InfoDictionary::parse(std::span<const std::byte> bytes,
-                                                    std::string* error) {
+skelvane::Result<InfoDictionary> InfoDictionary::parse(std::span<const std::byte> bytes) {
+    using skelvane::err;
     if (bytes.empty()) {
-        setError(error, "property list is empty");
-        return std::nullopt;
+        return err("property list is empty");
     }
     if (bytes.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        setError(error, "property list is too large");
-        return std::nullopt;
+        return err("property list is too large");
     }
     // A private copy with a terminator: the XML reader gets a NUL to stop at even if it looks
     // past the length it was given.
     const std::string copy(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const PropertyListBounds bounds{.maximumDepth = maximumDepth};
-    if (auto reason = bounds.check(copy)) {
-        setError(error, std::move(*reason));
-        return std::nullopt;
+    if (auto checked = bounds.check(copy); !checked) {
+        return err(std::move(checked).error());
     }
     plist_t rawRoot = nullptr;
     plist_from_memory(copy.c_str(), static_cast<std::uint32_t>(copy.size()), &rawRoot);
     const OwnedPlist root(rawRoot);
     if (root == nullptr) {
-        setError(error, "bytes are not an XML or binary property list");
-        return std::nullopt;
+        return err("bytes are not an XML or binary property list");
     }
     const plist_type type = plist_get_node_type(root.get());
     if (type != PLIST_DICT) {
-        setError(error, std::string("top level is ") + typeName(type) + ", not a dictionary");
-        return std::nullopt;
+        return err(std::string("top level is ") + typeName(type) + ", not a dictionary");
     }
-    auto dictionary = Converter{error}.dictionary(root.get(), 0);
+    auto dictionary = Converter::dictionary(root.get(), 0);
     if (!dictionary) {
-        return std::nullopt;
+        return err(std::move(dictionary).error());
     }
-    return InfoDictionary(std::move(*dictionary));
+    return InfoDictionary(std::move(dictionary).value());
 }
 
 }  // namespace platform::foundation

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/Result.h"
+
 namespace platform::foundation {
 
 class PropertyListValue;
@@ -86,9 +88,8 @@ class InfoDictionary {
   public:
     // No dictionary for bytes that are not a property list, for a top level that is not a
     // dictionary, for nesting deeper than maximumDepth, or for anything else that
-    // PropertyListBounds refuses. When error is given, it receives a reason on failure.
-    static std::optional<InfoDictionary> parse(std::span<const std::byte> bytes,
-                                               std::string* error = nullptr);
+    // PropertyListBounds refuses; the error says which.
+    static skelvane::Result<InfoDictionary> parse(std::span<const std::byte> bytes);
 
     static constexpr int maximumDepth = 64;
 

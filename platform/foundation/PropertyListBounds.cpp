@@ -10,17 +10,18 @@ namespace {
 constexpr std::string_view binaryMagic = "bplist00";
 constexpr std::uint64_t trailerSize = 32;
 
-std::string tooDeep(int maximumDepth) {
-    return "property list nests deeper than " + std::to_string(maximumDepth) + " levels";
+skelvane::Err<std::string> tooDeep(int maximumDepth) {
+    return skelvane::err("property list nests deeper than " + std::to_string(maximumDepth) +
+                         " levels");
 }
 
 // Deepest element nesting of an XML document. Comments, CDATA sections, processing
 // instructions and declarations are skipped as a whole so that tags inside them do not count.
-std::optional<std::string> checkXml(std::string_view text, int maximumDepth) {
+skelvane::Result<void> checkXml(std::string_view text, int maximumDepth) {
     // XML forbids U+0000, and libplist 2.2 reads XML text only up to one, so that a key
     // "a<NUL>b" would quietly become "a".
     if (text.find('\0') != std::string_view::npos) {
-        return "XML property list contains a NUL character";
+        return skelvane::err("XML property list contains a NUL character");
     }
     // The plist element and a leaf element add two levels around the containers.
     const int maximumElementDepth = maximumDepth + 2;
@@ -52,7 +53,7 @@ std::optional<std::string> checkXml(std::string_view text, int maximumDepth) {
             position = end;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 // Big-endian unsigned integer of width bytes (1 to 8) at offset; the caller checks the range.
@@ -69,9 +70,9 @@ class BinaryGraph {
     BinaryGraph(std::string_view bytes, const PropertyListBounds& bounds)
         : bytes_(bytes), bounds_(bounds) {}
 
-    std::optional<std::string> check() {
-        if (auto error = readTrailer()) {
-            return error;
+    skelvane::Result<void> check() {
+        if (auto trailer = readTrailer(); !trailer) {
+            return trailer;
         }
         return walk();
     }
@@ -95,10 +96,10 @@ class BinaryGraph {
 
     enum class State : std::uint8_t { unvisited, open, done };
 
-    std::optional<std::string> readTrailer() {
+    skelvane::Result<void> readTrailer() {
         const std::uint64_t size = bytes_.size();
         if (size < binaryMagic.size() + trailerSize) {
-            return "binary property list is too short";
+            return skelvane::err("binary property list is too short");
         }
         const std::uint64_t trailer = size - trailerSize;
         offsetSize_ = static_cast<unsigned char>(bytes_[trailer + 6]);
@@ -108,16 +109,16 @@ class BinaryGraph {
         tableOffset_ = readBigEndian(bytes_, trailer + 24, 8);
         objectsEnd_ = trailer;
         if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) {
-            return "binary property list has a bad integer size";
+            return skelvane::err("binary property list has a bad integer size");
         }
         if (objectCount_ == 0 || topObject_ >= objectCount_) {
-            return "binary property list has a bad object count";
+            return skelvane::err("binary property list has a bad object count");
         }
         if (tableOffset_ < binaryMagic.size() || tableOffset_ > trailer ||
             objectCount_ > (trailer - tableOffset_) / offsetSize_) {
-            return "binary property list has a bad offset table";
+            return skelvane::err("binary property list has a bad offset table");
         }
-        return std::nullopt;
+        return {};
     }
 
     // An object's kind (the high nibble of its marker) and, for the kinds read here, its count
@@ -202,7 +203,7 @@ class BinaryGraph {
         return true;
     }
 
-    std::optional<std::string> walk() {
+    skelvane::Result<void> walk() {
         const auto limit = static_cast<std::size_t>(bounds_.maximumDepth) + 1;
         std::vector<State> states(objectCount_, State::unvisited);
         std::vector<std::uint64_t> values(objectCount_, 0);
@@ -210,21 +211,21 @@ class BinaryGraph {
         std::vector<Frame> path;
         path.reserve(limit);
 
-        auto open = [&](std::uint64_t object) -> std::optional<std::string> {
+        auto open = [&](std::uint64_t object) -> skelvane::Result<void> {
             if (path.size() >= limit) {
                 return tooDeep(bounds_.maximumDepth);
             }
             auto found = container(object);
             if (!found) {
-                return "binary property list has a bad object";
+                return skelvane::err("binary property list has a bad object");
             }
             states[object] = State::open;
             path.push_back(Frame{object, *found, 0, 1, 1});
-            return std::nullopt;
+            return {};
         };
 
-        if (auto error = open(topObject_)) {
-            return error;
+        if (auto opened = open(topObject_); !opened) {
+            return opened;
         }
         // Every reference read adds at least one value, at once for a finished child or when an
         // opened one finishes, so the value budget also bounds the work.
@@ -235,13 +236,14 @@ class BinaryGraph {
                 const std::uint64_t child =
                     readBigEndian(bytes_, frame.container.refsOffset + ref * refSize_, refSize_);
                 if (child >= objectCount_) {
-                    return "binary property list has a bad reference";
+                    return skelvane::err("binary property list has a bad reference");
                 }
                 if (ref < frame.container.keyCount && !isKey(child)) {
-                    return "binary property list has a dictionary key that is not a string";
+                    return skelvane::err(
+                        "binary property list has a dictionary key that is not a string");
                 }
                 if (states[child] == State::open) {
-                    return "binary property list refers to itself";
+                    return skelvane::err("binary property list refers to itself");
                 }
                 if (states[child] == State::done) {
                     // libplist copies a shared object wherever it is referenced, so its depth
@@ -257,8 +259,8 @@ class BinaryGraph {
                     }
                     continue;
                 }
-                if (auto error = open(child)) {
-                    return error;
+                if (auto opened = open(child); !opened) {
+                    return opened;
                 }
                 continue;
             }
@@ -276,12 +278,12 @@ class BinaryGraph {
                 }
             }
         }
-        return std::nullopt;
+        return {};
     }
 
-    std::string tooMany() const {
-        return "property list expands to more than " + std::to_string(bounds_.maximumValues) +
-               " values";
+    skelvane::Err<std::string> tooMany() const {
+        return skelvane::err("property list expands to more than " +
+                             std::to_string(bounds_.maximumValues) + " values");
     }
 
     std::string_view bytes_;
@@ -296,7 +298,7 @@ class BinaryGraph {
 
 }  // namespace
 
-std::optional<std::string> PropertyListBounds::check(std::string_view bytes) const {
+skelvane::Result<void> PropertyListBounds::check(std::string_view bytes) const {
     if (bytes.starts_with(binaryMagic)) {
         return BinaryGraph(bytes, *this).check();
     }

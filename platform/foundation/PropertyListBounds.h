@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "common/Result.h"
 
 namespace platform::foundation {
 
@@ -18,10 +18,10 @@ struct PropertyListBounds {
     // Values a binary property list expands into, keys of dictionaries included.
     std::uint64_t maximumValues = 100'000;
 
-    // A reason when the bytes exceed a bound, when XML holds a NUL byte, or when a binary
-    // list's object graph is malformed (an offset or reference out of range, a cycle, a key
+    // Fails with a reason when the bytes exceed a bound, when XML holds a NUL byte, or when a
+    // binary list's object graph is malformed (an offset or reference out of range, a cycle, a key
     // that is not a string free of NUL). Bytes that pass may still be no property list at all.
-    std::optional<std::string> check(std::string_view bytes) const;
+    skelvane::Result<void> check(std::string_view bytes) const;
 };
 
 }  // namespace platform::foundation

@@ -172,15 +172,15 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Busy& s) const {
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::FinderOpen& s) const {
-    if (auto problem = session_.finder().open(s.path)) {
-        return fail(*problem);
+    if (auto opened = session_.finder().open(s.path); !opened) {
+        return fail(opened.error());
     }
     return settleHere();
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::FinderSelect& s) const {
-    if (auto problem = session_.finder().select(s.names)) {
-        return fail(*problem);
+    if (auto selected = session_.finder().select(s.names); !selected) {
+        return fail(selected.error());
     }
     return settleHere();
 }

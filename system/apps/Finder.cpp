@@ -34,35 +34,35 @@ Finder::Finder(int pid, Sandbox& sandbox, const Volumes& volumes, Pasteboard& pa
       narrator_(std::move(narrator)),
       openFolder_(sandbox.root()) {}
 
-std::optional<std::string> Finder::open(std::string_view relativeFolder) {
+Result<void> Finder::open(std::string_view relativeFolder) {
     if (auto checked = Sandbox::checkPath(relativeFolder); !checked) {
-        return checked.error();
+        return checked;
     }
     fs::path folder = sandbox_.resolve(relativeFolder);
     std::error_code error;
     if (!fs::is_directory(fs::symlink_status(folder, error))) {
-        return "no folder " + std::string(relativeFolder) + " in the sandbox";
+        return err("no folder " + std::string(relativeFolder) + " in the sandbox");
     }
     openFolder_ = folder;
     selection_.clear();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Finder::select(const std::vector<std::string>& names) {
+Result<void> Finder::select(const std::vector<std::string>& names) {
     std::vector<fs::path> chosen;
     for (const auto& name : names) {
         if (!checkItemName(name)) {
-            return "\"" + name + "\" is not the name of an item in the open folder";
+            return err("\"" + name + "\" is not the name of an item in the open folder");
         }
         fs::path item = openFolder_ / name;
         std::error_code error;
         if (!fs::exists(fs::symlink_status(item, error))) {
-            return "no item \"" + name + "\" in " + display(openFolder_, sandbox_.root());
+            return err("no item \"" + name + "\" in " + display(openFolder_, sandbox_.root()));
         }
         chosen.push_back(item);
     }
     selection_ = std::move(chosen);
-    return std::nullopt;
+    return {};
 }
 
 void Finder::act(const KeyEvent& event) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Result.h"
 #include "system/Pasteboard.h"
 #include "system/Sandbox.h"
 #include "system/Volumes.h"
@@ -30,8 +31,8 @@ class Finder final : public SimApplication {
            Narrator narrator);
 
     // Each returns an error text when it cannot be done.
-    std::optional<std::string> open(std::string_view relativeFolder);
-    std::optional<std::string> select(const std::vector<std::string>& names);
+    Result<void> open(std::string_view relativeFolder);
+    Result<void> select(const std::vector<std::string>& names);
 
     const std::filesystem::path& openFolder() const { return openFolder_; }
 

@@ -27,16 +27,16 @@ AppServiceStatus AppService::status() const {
 }
 
 bool AppService::registerAndReturnError(std::optional<Error>& error) {
-    if (auto refusal = services::loginItems().registerSkelvane()) {
-        error.emplace(std::move(*refusal));
+    if (auto registered = services::loginItems().registerSkelvane(); !registered) {
+        error.emplace(std::move(registered).error());
         return false;
     }
     return true;
 }
 
 bool AppService::unregisterAndReturnError(std::optional<Error>& error) {
-    if (auto refusal = services::loginItems().unregisterSkelvane()) {
-        error.emplace(std::move(*refusal));
+    if (auto unregistered = services::loginItems().unregisterSkelvane(); !unregistered) {
+        error.emplace(std::move(unregistered).error());
         return false;
     }
     return true;

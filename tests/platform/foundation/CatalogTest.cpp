@@ -77,9 +77,8 @@ const Entries sample = {
 class CatalogByteOrder : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CatalogByteOrder, LooksUpExactMsgids) {
-    std::string error;
-    const auto catalog = Catalog::parse(buildCatalog(sample, GetParam()), &error);
-    ASSERT_TRUE(catalog.has_value()) << error;
+    const auto catalog = Catalog::parse(buildCatalog(sample, GetParam()));
+    ASSERT_TRUE(catalog.ok()) << catalog.error();
 
     const std::pair<std::string_view, const char*> cases[] = {
         {"Cut", "Ausschneiden"},
@@ -132,19 +131,19 @@ TEST_P(CatalogByteOrder, RejectsTablesAndStringsOutsideTheBytes) {
         SCOPED_TRACE(corruption.name);
         std::vector<std::byte> bytes = good;
         poke32(bytes, corruption.offset, corruption.value, bigEndian);
-        std::string error;
-        EXPECT_FALSE(Catalog::parse(bytes, &error).has_value());
-        EXPECT_FALSE(error.empty());
+        const auto refused = Catalog::parse(bytes);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_FALSE(refused.error().empty());
     }
 
     // Minor revisions add optional tables and are read.
     std::vector<std::byte> minor = good;
     poke32(minor, 4, 0x00010001, bigEndian);
-    EXPECT_TRUE(Catalog::parse(minor).has_value());
+    EXPECT_TRUE(Catalog::parse(minor).ok());
 
     // Every cut before the final NUL loses part of a table or of a string.
     for (std::size_t length = 0; length + 1 < good.size(); ++length) {
-        EXPECT_FALSE(Catalog::parse(std::span(good).first(length)).has_value())
+        EXPECT_FALSE(Catalog::parse(std::span(good).first(length)).ok())
             << "prefix of " << length << " bytes";
     }
 }
@@ -156,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(BothByteOrders, CatalogByteOrder, ::testing::Bool(),
 
 TEST(Catalog, RepeatedMsgidKeepsItsFirstTranslation) {
     const auto catalog = Catalog::parse(buildCatalog({{"Cut", "first"}, {"Cut", "second"}}, false));
-    ASSERT_TRUE(catalog.has_value());
+    ASSERT_TRUE(catalog.ok());
     EXPECT_EQ(*catalog->lookup("Cut"), "first");
 }
 
 TEST(Catalog, LookupDoesNotAllocate) {
     const auto catalog = Catalog::parse(buildCatalog(sample, false));
-    ASSERT_TRUE(catalog.has_value());
+    ASSERT_TRUE(catalog.ok());
     const std::size_t before = allocationCount();
     const std::string* hit = catalog->lookup("Paste");
     const std::string* miss =
@@ -177,9 +176,8 @@ TEST(Catalog, ReadsWhatMsgfmtWrites) {
     std::ifstream in(SKELVANE_TEST_CATALOG_DIR "/fr.mo", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_FALSE(text.empty());
-    std::string error;
-    const auto catalog = Catalog::parse(std::as_bytes(std::span(text.data(), text.size())), &error);
-    ASSERT_TRUE(catalog.has_value()) << error;
+    const auto catalog = Catalog::parse(std::as_bytes(std::span(text.data(), text.size())));
+    ASSERT_TRUE(catalog.ok()) << catalog.error();
     EXPECT_EQ(*catalog->lookup("Cut"), "Couper");
     EXPECT_EQ(*catalog->lookup("Paste Item Here"), "Coller l’élément ici");
     EXPECT_EQ(*catalog->lookup("%d file"), "%d fichier");

@@ -18,8 +18,8 @@ std::span<const std::byte> bytesOf(std::string_view text) {
     return std::as_bytes(std::span(text.data(), text.size()));
 }
 
-std::optional<InfoDictionary> parseText(std::string_view text, std::string* error = nullptr) {
-    return InfoDictionary::parse(bytesOf(text), error);
+skelvane::Result<InfoDictionary> parseText(std::string_view text) {
+    return InfoDictionary::parse(bytesOf(text));
 }
 
 std::string readFile(const std::string& path) {
@@ -99,9 +99,8 @@ TEST(InfoDictionary, ReadsEveryKindFromXmlAndBinary) {
     const OwnedPlist root = everyKind();
     for (const std::string& bytes : {toXml(root.get()), toBinary(root.get())}) {
         SCOPED_TRACE(bytes.substr(0, 8));
-        std::string error;
-        const auto info = parseText(bytes, &error);
-        ASSERT_TRUE(info.has_value()) << error;
+        const auto info = parseText(bytes);
+        ASSERT_TRUE(info.ok()) << info.error();
         expectEveryKind(*info);
     }
 }
@@ -125,7 +124,7 @@ TEST(InfoDictionary, ReadsHandWrittenXmlWithEscapesAndNegativeIntegers) {
 </dict>
 </plist>
 )");
-    ASSERT_TRUE(info.has_value());
+    ASSERT_TRUE(info.ok());
     EXPECT_EQ(*info->string("Copyright"), "\xc2\xa9 2026 A & B <c>");
     EXPECT_EQ(*info->value("Offset")->get<std::int64_t>(), -5);
     EXPECT_EQ(*info->string("Repeated"), "last");
@@ -137,9 +136,8 @@ TEST(InfoDictionary, ReadsHandWrittenXmlWithEscapesAndNegativeIntegers) {
 TEST(InfoDictionary, TemplateIsAMenuBarAppInfoDictionary) {
     const std::string bytes = readFile(SKELVANE_RESOURCES_DIR "/Info.plist.in");
     ASSERT_FALSE(bytes.empty());
-    std::string error;
-    const auto info = parseText(bytes, &error);
-    ASSERT_TRUE(info.has_value()) << error;
+    const auto info = parseText(bytes);
+    ASSERT_TRUE(info.ok()) << info.error();
     EXPECT_EQ(info->boolean("LSUIElement"), true);
     const std::pair<std::string_view, std::string_view> expected[] = {
         {"CFBundleName", "Skelvane"},
@@ -163,7 +161,7 @@ TEST(InfoDictionary, TemplateIsAMenuBarAppInfoDictionary) {
 #ifdef SKELVANE_BUNDLE_DIR
 TEST(InfoDictionary, BuiltBundleCarriesVersionsAndResources) {
     const auto info = parseText(readFile(SKELVANE_BUNDLE_DIR "/Contents/Info.plist"));
-    ASSERT_TRUE(info.has_value());
+    ASSERT_TRUE(info.ok());
     ASSERT_NE(info->string("CFBundleShortVersionString"), nullptr);
     EXPECT_EQ(info->string("CFBundleShortVersionString")->find('@'), std::string::npos);
     EXPECT_EQ(info->string("CFBundleVersion")->find('@'), std::string::npos);
@@ -180,9 +178,9 @@ TEST(InfoDictionary, RejectsATopLevelThatIsNotADictionary) {
         R"(<?xml version="1.0"?><plist version="1.0"><integer>1</integer></plist>)",
     };
     for (const std::string& bytes : cases) {
-        std::string error;
-        EXPECT_FALSE(parseText(bytes, &error).has_value());
-        EXPECT_NE(error.find("not a dictionary"), std::string::npos) << error;
+        const auto refused = parseText(bytes);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().find("not a dictionary"), std::string::npos) << refused.error();
     }
 }
 
@@ -201,15 +199,15 @@ TEST(InfoDictionary, RejectsGarbageAndEveryTruncationOfABinaryList) {
     };
     for (const std::string_view bytes : garbage) {
         SCOPED_TRACE(::testing::PrintToString(std::string(bytes)));
-        std::string error;
-        EXPECT_FALSE(parseText(bytes, &error).has_value());
-        EXPECT_FALSE(error.empty());
+        const auto refused = parseText(bytes);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_FALSE(refused.error().empty());
     }
 
     const OwnedPlist root = everyKind();
     const std::string binary = toBinary(root.get());
     for (std::size_t length = 0; length < binary.size(); ++length) {
-        EXPECT_FALSE(parseText(std::string_view(binary).substr(0, length)).has_value())
+        EXPECT_FALSE(parseText(std::string_view(binary).substr(0, length)).ok())
             << "prefix of " << length << " bytes";
     }
 }
@@ -233,10 +231,11 @@ TEST(InfoDictionary, AcceptsNestingUpToTheLimitInBothFormats) {
     for (const bool binary : {false, true}) {
         SCOPED_TRACE(binary ? "binary" : "xml");
         auto encode = [binary](plist_t node) { return binary ? toBinary(node) : toXml(node); };
-        std::string error;
-        EXPECT_TRUE(parseText(encode(deepest.get()), &error).has_value()) << error;
-        EXPECT_FALSE(parseText(encode(tooDeep.get()), &error).has_value());
-        EXPECT_NE(error.find("deeper"), std::string::npos) << error;
+        const auto deepestParsed = parseText(encode(deepest.get()));
+        EXPECT_TRUE(deepestParsed.ok()) << deepestParsed.error();
+        const auto refused = parseText(encode(tooDeep.get()));
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().find("deeper"), std::string::npos) << refused.error();
     }
 }
 
@@ -333,15 +332,14 @@ TEST(InfoDictionary, RefusesBinaryGraphsThatWouldExhaustOrAbortTheReader) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        std::string error;
-        EXPECT_FALSE(parseText(testCase.bytes, &error).has_value());
-        EXPECT_NE(error.find(testCase.reason), std::string::npos) << error;
+        const auto refused = parseText(testCase.bytes);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().find(testCase.reason), std::string::npos) << refused.error();
     }
 
     // The same builder makes lists that are read, so the refusals above are about the graphs.
-    std::string error;
-    const auto fine = parseText(binaryGraph({{3, 3}, {}}), &error);
-    ASSERT_TRUE(fine.has_value()) << error;
+    const auto fine = parseText(binaryGraph({{3, 3}, {}}));
+    ASSERT_TRUE(fine.ok()) << fine.error();
     EXPECT_EQ(fine->value("k")->get<PropertyListArray>()->size(), 2u);
 }
 
