@@ -87,9 +87,6 @@ void SessionPresenter::showStatusItem(const StatusItemAppearance& item) {
 
 std::vector<sys::MenuEntry> SessionPresenter::menuOpens() {
     std::vector<sys::MenuEntry> entries;
-    if (delegate_ == nullptr) {
-        return entries;
-    }
     for (auto& item : delegate_->menuOpening()) {
         entries.push_back(sys::MenuEntry{std::move(item.identity), item.separator,
                                          std::move(item.title), std::move(item.symbol),
@@ -99,9 +96,7 @@ std::vector<sys::MenuEntry> SessionPresenter::menuOpens() {
 }
 
 void SessionPresenter::entryChosen(const std::string& identity) {
-    if (delegate_ != nullptr) {
-        delegate_->menuItemChosen(identity);
-    }
+    delegate_->menuItemChosen(identity);
 }
 
 WindowId SessionPresenter::openWindow(const WindowPresentation& window) {
@@ -127,15 +122,11 @@ void SessionPresenter::log(std::string_view message) {
 }
 
 void SessionPresenter::clicked(long instance, const std::string& element) {
-    if (delegate_ != nullptr) {
-        delegate_->buttonClicked(instance, element);
-    }
+    delegate_->buttonClicked(instance, element);
 }
 
 void SessionPresenter::closedByUser(long instance) {
-    if (delegate_ != nullptr) {
-        delegate_->windowClosed(instance);
-    }
+    delegate_->windowClosed(instance);
 }
 
 }  // namespace platform::ui::sim

@@ -37,7 +37,7 @@ class SessionPresenter final : public Presenter,
     void clicked(long instance, const std::string& element) override;
     void closedByUser(long instance) override;
 
-    PresenterDelegate* delegate_ = nullptr;
+    PresenterDelegate* delegate_ = nullptr;  // attached before the session can call back
 };
 
 }  // namespace platform::ui::sim
