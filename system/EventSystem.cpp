@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace skelvane::system {
 
@@ -59,6 +60,8 @@ std::optional<int> EventSystem::createTap(const TapRecord& request) {
     tap.id = nextId_++;
     tap.enabled = true;
     tap.onRunLoop = false;
+    tap.lastDelivery = 0;
+    ++chainVersion_;
     if (tap.placement == TapPlacement::head) {
         chain_.insert(chain_.begin(), tap);
     } else {
@@ -133,38 +136,49 @@ void EventSystem::postFromSkelvane(const KeyEvent& event, TapLocation location) 
                                    : "posted by Skelvane at the session level:");
 }
 
-void EventSystem::typeOnKeyboard(const KeyEvent& event, std::string origin) {
+void EventSystem::typeOnKeyboard(const KeyEvent& event, std::string_view origin) {
     constexpr KeyFlags modifiers = keyflags::capsLock | keyflags::shift | keyflags::control |
                                    keyflags::option | keyflags::command | keyflags::function;
     heldModifiers_ = event.flags & modifiers;
-    postAtHardwareLevel(event, std::move(origin));
+    postAtHardwareLevel(event, origin);
 }
 
-void EventSystem::postAtHardwareLevel(const KeyEvent& event, std::string origin) {
-    std::string label;
+void EventSystem::postAtHardwareLevel(const KeyEvent& event, std::string_view origin) {
+    // The origin only ever shows in the trace: without one, keep nothing of it.
+    std::unique_ptr<const std::string> traced;
     if (trace_.enabled()) {
-        label = origin + " event queued: " + describeEvent(event);
-        trace_.line(clock_.now(), "events", label);
+        traced = std::make_unique<const std::string>(origin);
+        trace_.line(clock_.now(), "events",
+                    std::string(origin) + " event queued: " + describeEvent(event));
     }
-    mainThread_.enqueue(WorkItem{
-        WorkKind::event, Owner::system, std::string(),
-        [this, event, origin, queuedAt = clock_.now()] { deliver(event, origin, queuedAt); }});
+    mainThread_.enqueue(
+        WorkItem{WorkKind::event, Owner::system, WorkLabel(),
+                 [this, event, queuedAt = clock_.now(), origin = std::move(traced)] {
+                     deliver(event, origin ? *origin : std::string_view(), queuedAt);
+                 }});
 }
 
-void EventSystem::deliver(KeyEvent event, const std::string& origin, Nanoseconds queuedAt) {
+void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanoseconds queuedAt) {
     if (trace_.enabled()) {
-        trace_.line(clock_.now(), "hardware", origin + " " + describeEvent(event));
+        trace_.line(clock_.now(), "hardware", std::string(origin) + " " + describeEvent(queued));
     }
-    // A tap may remove itself or another while it runs; walk a snapshot of the ids.
-    std::vector<int> ids;
-    for (const auto& tap : chain_) {
-        ids.push_back(tap.id);
-    }
-    for (int id : ids) {
-        TapRecord* tap = findTap(id);
-        if (tap == nullptr || !tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type)) {
+    KeyEvent event = queued;
+    // The taps in the chain when the event arrives, in chain order, each once. A callback may add
+    // or remove taps, its own too: then the walk starts over from the head, passing the taps that
+    // have already had the event and those that joined during this delivery.
+    const std::uint64_t delivery = ++deliveries_;
+    const int joinedLater = nextId_;
+    std::uint64_t version = chainVersion_;
+    for (std::size_t index = 0; index < chain_.size(); ++index) {
+        TapRecord* tap = &chain_[index];
+        if (tap->lastDelivery == delivery || tap->id >= joinedLater) {
             continue;
         }
+        tap->lastDelivery = delivery;
+        if (!tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type)) {
+            continue;
+        }
+        const int id = tap->id;
         const bool listenOnly = tap->options == TapOptions::listenOnly;
         // The system waits for an active tap's answer, up to the timeout; a listen-only tap is
         // handed a copy and never waited for.
@@ -180,7 +194,11 @@ void EventSystem::deliver(KeyEvent event, const std::string& origin, Nanoseconds
         const KeyEvent before = event;
         // The callback may remove its own tap, and the record with it: call a copy.
         const TapCallback callback = tap->callback;
-        const std::optional<KeyEvent> result = callback(event);
+        const std::optional<KeyEvent> result = callback(before);
+        if (version != chainVersion_) {
+            version = chainVersion_;
+            index = static_cast<std::size_t>(-1);
+        }
         if (listenOnly) {
             if (trace_.enabled()) {
                 trace_.line(clock_.now(), "tap " + std::to_string(id),

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "system/Applications.h"
@@ -40,6 +42,8 @@ struct TapRecord {
     // Events reach the callback only once the source is on the main run loop.
     bool onRunLoop = false;
     SourceMode mode = SourceMode::defaultMode;
+    // The delivery that last handed this tap an event: no tap sees one event twice.
+    std::uint64_t lastDelivery = 0;
 };
 
 // What a tap did to an event that carried a value in its user-data field, when it did more than
@@ -75,10 +79,10 @@ class EventSystem {
     void attachToRunLoop(int id, SourceMode mode);
 
     // Queues `event` at the hardware level, behind what is already queued. `origin` is shown in
-    // the trace ("hardware", "posted").
-    void postAtHardwareLevel(const KeyEvent& event, std::string origin);
+    // the trace ("hardware", "posted"); it is kept only while the trace is on.
+    void postAtHardwareLevel(const KeyEvent& event, std::string_view origin);
     // The same for what the user types: the modifiers it carries are the ones held from now on.
-    void typeOnKeyboard(const KeyEvent& event, std::string origin);
+    void typeOnKeyboard(const KeyEvent& event, std::string_view origin);
     // An event Skelvane posted at `location`. The session has one stream, and its only taps sit at
     // its entry: an event posted at any location passes them, in turn behind what is queued. The
     // system drops the posts of a process that is not trusted for Accessibility, saying nothing.
@@ -103,10 +107,13 @@ class EventSystem {
     bool eventCreationFails() const { return faults_.eventCreateFails; }
 
     // Removes every tap, as when their process ends.
-    void removeAllTaps() { chain_.clear(); }
+    void removeAllTaps() {
+        chain_.clear();
+        ++chainVersion_;
+    }
 
   private:
-    void deliver(KeyEvent event, const std::string& origin, Nanoseconds queuedAt);
+    void deliver(const KeyEvent& queued, std::string_view origin, Nanoseconds queuedAt);
     void queueNotice(int id, KeyEventType notice);
     TapRecord* findTap(int id);
 
@@ -117,6 +124,9 @@ class EventSystem {
     const Trace& trace_;
     const VirtualClock& clock_;
     std::vector<TapRecord> chain_;
+    // Changes whenever a tap joins or leaves the chain, so that a delivery notices it.
+    std::uint64_t chainVersion_ = 0;
+    std::uint64_t deliveries_ = 0;
     std::vector<TaggedEventRewrite> taggedRewrites_;
     int tapsCreated_ = 0;
     int nextId_ = 1;

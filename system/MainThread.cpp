@@ -7,7 +7,7 @@
 namespace skelvane::system {
 
 void MainThread::enqueue(WorkItem item) {
-    ready_.push_back(std::move(item));
+    ready_.push(std::move(item));
 }
 
 void MainThread::enqueueAt(Nanoseconds due, WorkItem item) {
@@ -31,23 +31,26 @@ void MainThread::enqueueBusy(Nanoseconds duration) {
                      }});
 }
 
-void MainThread::submitBlock(std::function<void()> block) {
+void MainThread::submitBlock(Task block) {
     trace_.line(clock_.now(), "dispatch", "block queued on the main queue");
     enqueue(WorkItem{WorkKind::block, Owner::skelvane, "run main-queue block", std::move(block)});
 }
 
-void MainThread::submitBlockAt(Nanoseconds deadline, std::function<void()> block) {
-    const std::string due = formatTime(deadline);
-    trace_.line(clock_.now(), "dispatch", "block scheduled for " + due);
-    enqueueAt(deadline, WorkItem{WorkKind::block, Owner::skelvane,
-                                 "run main-queue block scheduled for " + due, std::move(block)});
+void MainThread::submitBlockAt(Nanoseconds deadline, Task block) {
+    if (trace_.enabled()) {
+        trace_.line(clock_.now(), "dispatch", "block scheduled for " + formatTime(deadline));
+    }
+    enqueueAt(deadline,
+              WorkItem{WorkKind::block, Owner::skelvane,
+                       WorkLabel::withTime("run main-queue block scheduled for ", deadline),
+                       std::move(block)});
 }
 
 void MainThread::promoteDueTimers() {
     const Nanoseconds now = clock_.now();
     auto end = timers_.begin();
     while (end != timers_.end() && end->due <= now) {
-        ready_.push_back(std::move(end->item));
+        ready_.push(std::move(end->item));
         ++end;
     }
     timers_.erase(timers_.begin(), end);
@@ -62,10 +65,9 @@ bool MainThread::settle() {
         if (steps == maxStepsPerSettle) {
             return false;
         }
-        WorkItem item = std::move(ready_.front());
-        ready_.pop_front();
+        WorkItem item = ready_.take();
         if (trace_.enabled() && !item.label.empty()) {
-            trace_.line(clock_.now(), "main", item.label);
+            trace_.line(clock_.now(), "main", item.label.text());
         }
         running_ = item.kind;
         if (item.kind == WorkKind::block && item.owner == Owner::skelvane) {
@@ -107,7 +109,7 @@ std::size_t MainThread::dueCount() const {
 }
 
 void MainThread::dropOwnedBy(Owner owner) {
-    std::erase_if(ready_, [owner](const WorkItem& item) { return item.owner == owner; });
+    ready_.eraseIf([owner](const WorkItem& item) { return item.owner == owner; });
     std::erase_if(timers_, [owner](const Timer& timer) { return timer.item.owner == owner; });
 }
 

@@ -2,14 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "common/InlineFunction.h"
+#include "common/RingQueue.h"
 #include "system/Clock.h"
 #include "system/Trace.h"
+#include "system/WorkLabel.h"
 
 namespace skelvane::system {
 
@@ -29,11 +29,15 @@ enum class WorkKind {
 // Whose work it is: Skelvane's goes away with its process.
 enum class Owner { system, skelvane };
 
+// What a piece of work runs. Its captures live inside the item, so queueing allocates nothing; a
+// lambda that captures more than fits does not compile.
+using Task = InlineFunction<void(), 64>;
+
 struct WorkItem {
     WorkKind kind;
     Owner owner;
-    std::string label;
-    std::function<void()> run;
+    WorkLabel label;
+    Task run;
 };
 
 // The one main-thread work queue of the session: a FIFO of work that is due, and timers that join
@@ -52,8 +56,8 @@ class MainThread {
 
     // Skelvane's main dispatch queue: blocks it submits join the queue as its own work, at once
     // or when `deadline` falls due.
-    void submitBlock(std::function<void()> block);
-    void submitBlockAt(Nanoseconds deadline, std::function<void()> block);
+    void submitBlock(Task block);
+    void submitBlockAt(Nanoseconds deadline, Task block);
 
     Nanoseconds now() const { return clock_.now(); }
 
@@ -89,7 +93,7 @@ class MainThread {
 
     VirtualClock& clock_;
     const Trace& trace_;
-    std::deque<WorkItem> ready_;
+    RingQueue<WorkItem> ready_;
     std::vector<Timer> timers_;  // kept sorted by (due, sequence)
     std::uint64_t nextSequence_ = 0;
     std::optional<WorkKind> running_;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "common/InlineFunction.h"
 #include "platform/dispatch/DispatchTime.h"
 
 namespace platform::dispatch {
@@ -12,7 +11,9 @@ namespace platform::dispatch {
 // with the default quality of service and no flags: nothing else is offered.
 class MainQueue {
   public:
-    using Block = std::function<void()>;
+    // A block is kept inline, so that submitting one allocates nothing: a block that captures
+    // more than 64 bytes does not compile. Capture a shared pointer to larger state.
+    using Block = skelvane::InlineFunction<void(), 64>;
 
     void async(Block block);
     void asyncAfter(DispatchTime deadline, Block block);

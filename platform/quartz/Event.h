@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace platform::quartz {
@@ -30,12 +29,11 @@ enum class EventField : std::uint32_t {
 
 using KeyCode = std::uint16_t;
 
-// An input event: a type, 64-bit flags and 64-bit integer fields. Fields outside the stored
-// range read as 0 and ignore writes.
+// An input event: a type, 64-bit flags and the integer fields of a keyboard event. Only the
+// fields named in EventField exist; any other field reads as 0 and ignores writes. Small enough to
+// copy freely.
 class Event {
   public:
-    static constexpr std::size_t fieldCount = 128;
-
     Event() = default;
     explicit Event(EventType type) : type_(type) {}
 
@@ -44,13 +42,27 @@ class Event {
     void setFlags(EventFlags flags) { flags_ = flags; }
 
     std::int64_t integerField(EventField field) const {
-        auto index = static_cast<std::size_t>(field);
-        return index < fieldCount ? fields_[index] : 0;
+        switch (field) {
+            case EventField::keyboardEventAutorepeat:
+                return autorepeat_;
+            case EventField::keyboardEventKeycode:
+                return keyCode_;
+            case EventField::eventSourceUserData:
+                return userData_;
+        }
+        return 0;
     }
     void setIntegerField(EventField field, std::int64_t value) {
-        auto index = static_cast<std::size_t>(field);
-        if (index < fieldCount) {
-            fields_[index] = value;
+        switch (field) {
+            case EventField::keyboardEventAutorepeat:
+                autorepeat_ = value;
+                return;
+            case EventField::keyboardEventKeycode:
+                keyCode_ = value;
+                return;
+            case EventField::eventSourceUserData:
+                userData_ = value;
+                return;
         }
     }
 
@@ -59,7 +71,9 @@ class Event {
   private:
     EventType type_ = EventType::null;
     EventFlags flags_ = 0;
-    std::array<std::int64_t, fieldCount> fields_{};
+    std::int64_t userData_ = 0;
+    std::int64_t keyCode_ = 0;
+    std::int64_t autorepeat_ = 0;
 };
 
 // The flat accessors under the names the event services give them.

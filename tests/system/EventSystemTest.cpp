@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,51 @@ TEST_F(EventSystemTest, AnActiveTapKeptWaitingForTheTimeoutIsPassedByAndDisabled
             EXPECT_EQ(seen, (std::vector<KeyEvent>{KeyEvent{KeyEventType::tapDisabledByTimeout}}));
         }
     }
+}
+
+// A callback that changes the chain mid-delivery: the taps that were there when the event came
+// each see it once, in chain order; one added meanwhile waits for the next event; after the chain
+// is emptied nothing else sees it, and it still reaches the application.
+TEST_F(EventSystemTest, TapsAddedOrRemovedByACallbackDuringADelivery) {
+    std::vector<int> calls;
+    auto addTap = [&](int name, TapPlacement placement, std::function<void()> during) {
+        TapRecord request;
+        request.placement = placement;
+        request.mask.add(KeyEventType::keyDown);
+        request.callback = [&calls, name, during](const KeyEvent& event) {
+            calls.push_back(name);
+            if (during) {
+                during();
+            }
+            return std::optional(event);
+        };
+        const auto id = events.createTap(request);
+        events.attachToRunLoop(*id, SourceMode::defaultMode);
+    };
+    bool addOnce = true;
+    addTap(3, TapPlacement::tail, {});
+    addTap(2, TapPlacement::head, [&] {
+        if (std::exchange(addOnce, false)) {
+            addTap(9, TapPlacement::head, {});
+        }
+    });
+    addTap(1, TapPlacement::head, {});
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    calls.clear();
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(calls, (std::vector<int>{9, 1, 2, 3}));
+
+    events.removeAllTaps();
+    calls.clear();
+    addTap(1, TapPlacement::head, [&] { events.removeAllTaps(); });
+    addTap(2, TapPlacement::tail, {});
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    EXPECT_EQ(received().size(), 3u);
 }
 
 }  // namespace

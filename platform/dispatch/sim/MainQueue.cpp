@@ -1,11 +1,16 @@
 #include "platform/dispatch/MainQueue.h"
 
+#include <type_traits>
+
 #include "system/MainThread.h"
 #include "system/Services.h"
 
 namespace platform::dispatch {
 
 namespace services = skelvane::system::services;
+
+// A block becomes the main thread's work as it is, without being wrapped again.
+static_assert(std::is_same_v<MainQueue::Block, skelvane::system::Task>);
 
 DispatchTime now() {
     return DispatchTime{services::mainThread().now()};
