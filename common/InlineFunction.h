@@ -12,8 +12,9 @@ template <class Signature, std::size_t Capacity>
 class InlineFunction;
 
 // A move-only callable kept inside the object itself: storing one never allocates. A callable
-// larger than `Capacity` bytes, more strictly aligned than any scalar, or whose move may throw is
-// refused when the code that stores it is compiled. Calling an empty one is a programming error
+// larger than `Capacity` bytes or more strictly aligned than any scalar is refused when the code
+// that stores it is compiled. A callable is moved between places as it moves itself: one that
+// captures a const string copies it there. Calling an empty one is a programming error
 // and aborts. A moved-from one is empty, and the callable it held is destroyed with its captures.
 template <class R, class... Args, std::size_t Capacity>
 class InlineFunction<R(Args...), Capacity> {
@@ -33,8 +34,7 @@ class InlineFunction<R(Args...), Capacity> {
                       "pointer to what it needs");
         static_assert(alignof(Stored) <= alignof(std::max_align_t),
                       "the callable is more strictly aligned than the inline storage");
-        static_assert(std::is_nothrow_move_constructible_v<Stored>,
-                      "the callable must move without throwing");
+        static_assert(std::is_move_constructible_v<Stored>, "the callable must be movable");
         ::new (static_cast<void*>(storage_)) Stored(std::forward<F>(callable));
         ops_ = &opsFor<Stored>;
     }
