@@ -14,10 +14,16 @@ seconds="${2:?usage: fuzz/run.sh NAME SECONDS [libFuzzer options...]}"
 shift 2
 build="${FUZZ_BUILD:-$root/build/fuzz}"
 
+# Inputs may grow to libFuzzer's default limit, except where a reader's bounds lie further out:
+# the plist seeds sit at the nesting bound, and crossing it in every shape takes a few KB.
+limits=()
 case "$name" in
     scenario) seeds=("$root/scenarios" "$root/tests/cli") ;;
     chord) seeds=("$root/fuzz/seeds/chord") ;;
-    plist) seeds=("$root/fuzz/seeds/plist" "$root/resources") ;;
+    plist)
+        seeds=("$root/fuzz/seeds/plist" "$root/resources")
+        limits=(-max_len=16384)
+        ;;
     url) seeds=("$root/fuzz/seeds/url") ;;
     catalog) seeds=("$build/fuzz/seeds/catalog") ;;
     *)
@@ -35,4 +41,4 @@ artifacts="$build/fuzz/artifacts/$name"
 mkdir -p "$corpus" "$artifacts"
 exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/fuzz/dictionaries/$name.dict" -artifact_prefix="$artifacts/" \
-    -print_final_stats=1 "$@" "$corpus" "${seeds[@]}"
+    -print_final_stats=1 "${limits[@]}" "$@" "$corpus" "${seeds[@]}"

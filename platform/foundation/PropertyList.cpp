@@ -219,7 +219,7 @@ skelvane::Result<InfoDictionary> InfoDictionary::parse(std::span<const std::byte
     const std::string copy(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const PropertyListBounds bounds{.maximumDepth = maximumDepth};
     if (auto checked = bounds.check(copy); !checked) {
-        return err(std::move(checked).error());
+        return err(std::move(checked).error().reason);
     }
     plist_t rawRoot = nullptr;
     plist_from_memory(copy.c_str(), static_cast<std::uint32_t>(copy.size()), &rawRoot);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/foundation/XmlPropertyListScanner.h"
+
 namespace platform::foundation {
 
 namespace {
@@ -10,50 +12,17 @@ namespace {
 constexpr std::string_view binaryMagic = "bplist00";
 constexpr std::uint64_t trailerSize = 32;
 
-skelvane::Err<std::string> tooDeep(int maximumDepth) {
-    return skelvane::err("property list nests deeper than " + std::to_string(maximumDepth) +
-                         " levels");
+using Checked = skelvane::Result<void, PropertyListRefusal>;
+
+skelvane::Err<PropertyListRefusal> tooDeep(int maximumDepth) {
+    return skelvane::err(PropertyListRefusal{
+        PropertyListRefusal::Kind::tooDeep,
+        "property list nests deeper than " + std::to_string(maximumDepth) + " levels"});
 }
 
-// Deepest element nesting of an XML document. Comments, CDATA sections, processing
-// instructions and declarations are skipped as a whole so that tags inside them do not count.
-skelvane::Result<void> checkXml(std::string_view text, int maximumDepth) {
-    // XML forbids U+0000, and libplist 2.2 reads XML text only up to one, so that a key
-    // "a<NUL>b" would quietly become "a".
-    if (text.find('\0') != std::string_view::npos) {
-        return skelvane::err("XML property list contains a NUL character");
-    }
-    // The plist element and a leaf element add two levels around the containers.
-    const int maximumElementDepth = maximumDepth + 2;
-    auto skipPast = [&text](std::size_t from, std::string_view terminator) {
-        const std::size_t found = text.find(terminator, from);
-        return found == std::string_view::npos ? text.size() : found + terminator.size();
-    };
-    int depth = 0;
-    std::size_t position = 0;
-    while ((position = text.find('<', position)) != std::string_view::npos) {
-        const std::string_view rest = text.substr(position);
-        if (rest.starts_with("<!--")) {
-            position = skipPast(position + 4, "-->");
-        } else if (rest.starts_with("<![CDATA[")) {
-            position = skipPast(position + 9, "]]>");
-        } else if (rest.starts_with("<?")) {
-            position = skipPast(position + 2, "?>");
-        } else if (rest.starts_with("<!")) {
-            position = skipPast(position + 2, ">");
-        } else if (rest.starts_with("</")) {
-            depth = depth > 0 ? depth - 1 : 0;
-            position = skipPast(position + 2, ">");
-        } else {
-            const std::size_t end = skipPast(position + 1, ">");
-            const bool selfClosing = end >= 2 && text[end - 1] == '>' && text[end - 2] == '/';
-            if (!selfClosing && ++depth > maximumElementDepth) {
-                return tooDeep(maximumDepth);
-            }
-            position = end;
-        }
-    }
-    return {};
+skelvane::Err<PropertyListRefusal> malformed(std::string reason) {
+    return skelvane::err(
+        PropertyListRefusal{PropertyListRefusal::Kind::malformed, std::move(reason)});
 }
 
 // Big-endian unsigned integer of width bytes (1 to 8) at offset; the caller checks the range.
@@ -70,7 +39,7 @@ class BinaryGraph {
     BinaryGraph(std::string_view bytes, const PropertyListBounds& bounds)
         : bytes_(bytes), bounds_(bounds) {}
 
-    skelvane::Result<void> check() {
+    Checked check() {
         if (auto trailer = readTrailer(); !trailer) {
             return trailer;
         }
@@ -96,10 +65,10 @@ class BinaryGraph {
 
     enum class State : std::uint8_t { unvisited, open, done };
 
-    skelvane::Result<void> readTrailer() {
+    Checked readTrailer() {
         const std::uint64_t size = bytes_.size();
         if (size < binaryMagic.size() + trailerSize) {
-            return skelvane::err("binary property list is too short");
+            return malformed("binary property list is too short");
         }
         const std::uint64_t trailer = size - trailerSize;
         offsetSize_ = static_cast<unsigned char>(bytes_[trailer + 6]);
@@ -109,14 +78,14 @@ class BinaryGraph {
         tableOffset_ = readBigEndian(bytes_, trailer + 24, 8);
         objectsEnd_ = trailer;
         if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) {
-            return skelvane::err("binary property list has a bad integer size");
+            return malformed("binary property list has a bad integer size");
         }
         if (objectCount_ == 0 || topObject_ >= objectCount_) {
-            return skelvane::err("binary property list has a bad object count");
+            return malformed("binary property list has a bad object count");
         }
         if (tableOffset_ < binaryMagic.size() || tableOffset_ > trailer ||
             objectCount_ > (trailer - tableOffset_) / offsetSize_) {
-            return skelvane::err("binary property list has a bad offset table");
+            return malformed("binary property list has a bad offset table");
         }
         return {};
     }
@@ -203,7 +172,7 @@ class BinaryGraph {
         return true;
     }
 
-    skelvane::Result<void> walk() {
+    Checked walk() {
         const auto limit = static_cast<std::size_t>(bounds_.maximumDepth) + 1;
         std::vector<State> states(objectCount_, State::unvisited);
         std::vector<std::uint64_t> values(objectCount_, 0);
@@ -211,13 +180,13 @@ class BinaryGraph {
         std::vector<Frame> path;
         path.reserve(limit);
 
-        auto open = [&](std::uint64_t object) -> skelvane::Result<void> {
+        auto open = [&](std::uint64_t object) -> Checked {
             if (path.size() >= limit) {
                 return tooDeep(bounds_.maximumDepth);
             }
             auto found = container(object);
             if (!found) {
-                return skelvane::err("binary property list has a bad object");
+                return malformed("binary property list has a bad object");
             }
             states[object] = State::open;
             path.push_back(Frame{object, *found, 0, 1, 1});
@@ -236,14 +205,14 @@ class BinaryGraph {
                 const std::uint64_t child =
                     readBigEndian(bytes_, frame.container.refsOffset + ref * refSize_, refSize_);
                 if (child >= objectCount_) {
-                    return skelvane::err("binary property list has a bad reference");
+                    return malformed("binary property list has a bad reference");
                 }
                 if (ref < frame.container.keyCount && !isKey(child)) {
-                    return skelvane::err(
+                    return malformed(
                         "binary property list has a dictionary key that is not a string");
                 }
                 if (states[child] == State::open) {
-                    return skelvane::err("binary property list refers to itself");
+                    return malformed("binary property list refers to itself");
                 }
                 if (states[child] == State::done) {
                     // libplist copies a shared object wherever it is referenced, so its depth
@@ -281,9 +250,11 @@ class BinaryGraph {
         return {};
     }
 
-    skelvane::Err<std::string> tooMany() const {
-        return skelvane::err("property list expands to more than " +
-                             std::to_string(bounds_.maximumValues) + " values");
+    skelvane::Err<PropertyListRefusal> tooMany() const {
+        return skelvane::err(PropertyListRefusal{PropertyListRefusal::Kind::tooManyValues,
+                                                 "property list expands to more than " +
+                                                     std::to_string(bounds_.maximumValues) +
+                                                     " values"});
     }
 
     std::string_view bytes_;
@@ -298,11 +269,19 @@ class BinaryGraph {
 
 }  // namespace
 
-skelvane::Result<void> PropertyListBounds::check(std::string_view bytes) const {
+Checked PropertyListBounds::check(std::string_view bytes) const {
     if (bytes.starts_with(binaryMagic)) {
         return BinaryGraph(bytes, *this).check();
     }
-    return checkXml(bytes, maximumDepth);
+    // XML forbids U+0000, and libplist 2.2 reads XML text only up to one, so that a key
+    // "a<NUL>b" would quietly become "a".
+    if (bytes.find('\0') != std::string_view::npos) {
+        return malformed("XML property list contains a NUL character");
+    }
+    if (auto refusal = scanXmlPropertyList(bytes, maximumDepth)) {
+        return skelvane::err(std::move(*refusal));
+    }
+    return {};
 }
 
 }  // namespace platform::foundation

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform::foundation {
+
+// Why bytes are not handed to the property list reader.
+struct PropertyListRefusal {
+    enum class Kind {
+        tooDeep,        // a value would sit deeper than the bound
+        tooManyValues,  // a binary list would expand past the bound
+        malformed,      // the reader would stop at this, or could not be handed it safely
+    };
+    Kind kind;
+    std::string reason;
+};
+
+}  // namespace platform::foundation
