@@ -35,6 +35,7 @@ BenchSession::BenchSession() : session_(new system::Session) {
     session_->preferences.bundlePath = SKELVANE_BUNDLE_DIR;
     session_->launchSkelvane(&processEntry);
     other_ = &session_->applications.ensureRunning("com.apple.TextEdit");
+    handler_ = &GlobalKeyboardHandler::shared();
     settle();
     if (session_->events.taps().empty() || !session_->events.taps().front().enabled) {
         std::fprintf(stderr, "bench: Skelvane did not install its tap\n");
@@ -52,7 +53,11 @@ void BenchSession::settle() {
 }
 
 Event* BenchSession::callback(Event& event) {
-    return eventTapCallback(nullptr, event.type(), &event, &handler());
+    return call(&eventTapCallback, event);
+}
+
+Event* BenchSession::call(platform::quartz::EventTapCallBack function, Event& event) {
+    return function(nullptr, event.type(), &event, handler_);
 }
 
 void BenchSession::setCutMode(bool active) {

@@ -4,6 +4,7 @@
 
 #include "keyboard/GlobalKeyboardHandler.h"
 #include "platform/quartz/Event.h"
+#include "platform/quartz/EventServices.h"
 #include "system/Session.h"
 
 namespace skelvane::bench {
@@ -29,14 +30,18 @@ class BenchSession {
     static BenchSession& shared();
 
     system::Session& session() { return *session_; }
-    GlobalKeyboardHandler& handler() { return GlobalKeyboardHandler::shared(); }
+    GlobalKeyboardHandler& handler() { return *handler_; }
     system::SimApplication& finder() { return session_->finder(); }
     system::SimApplication& otherApplication() { return *other_; }
 
     // Runs the main thread until idle; aborts on a runaway, which no benchmark may hide.
     void settle();
-    // Hands `event` to Skelvane's tap callback, as the tap chain would.
+    // Hands `event` to Skelvane's tap callback, as the tap chain would: through a pointer, with the
+    // user data the tap was created with. `call` does the same for any callback: the floor is
+    // called exactly as Skelvane's is, so that only what the callbacks do differs.
     platform::quartz::Event* callback(platform::quartz::Event& event);
+    platform::quartz::Event* call(platform::quartz::EventTapCallBack function,
+                                  platform::quartz::Event& event);
     // Puts the handler into or out of cut mode with a Command+X or an Escape in Finder, and
     // settles; Finder is frontmost afterwards.
     void setCutMode(bool active);
@@ -51,6 +56,7 @@ class BenchSession {
 
     system::Session* session_;
     system::SimApplication* other_;
+    GlobalKeyboardHandler* handler_;
     system::TapRecord removed_{};
     bool tapRemoved_ = false;
 };

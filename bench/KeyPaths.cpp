@@ -52,7 +52,7 @@ std::function<void(long)> callbackLoop(Event& event) {
     return [&event](long n) {
         auto& bench = BenchSession::shared();
         for (long i = 0; i < n; ++i) {
-            benchmark::DoNotOptimize(bench.callback(event));
+            benchmark::DoNotOptimize(bench.call(&eventTapCallback, event));
         }
     };
 }
@@ -80,10 +80,9 @@ std::vector<KeyPath> makeKeyPaths() {
     std::vector<KeyPath> paths;
     paths.push_back({"floor", inFinder(false),
                      [&e](long n) {
-                         auto* handler = &BenchSession::shared().handler();
+                         auto& bench = BenchSession::shared();
                          for (long i = 0; i < n; ++i) {
-                             benchmark::DoNotOptimize(
-                                 floorCallback(nullptr, e.plain.type(), &e.plain, handler));
+                             benchmark::DoNotOptimize(bench.call(&floorCallback, e.plain));
                          }
                      },
                      settle});
@@ -113,7 +112,7 @@ std::vector<KeyPath> makeKeyPaths() {
                      [&e](long n) {
                          auto& bench = BenchSession::shared();
                          for (long i = 0; i < n; ++i) {
-                             benchmark::DoNotOptimize(bench.callback(e.commandX));
+                             benchmark::DoNotOptimize(bench.call(&eventTapCallback, e.commandX));
                              bench.settle();
                          }
                      },

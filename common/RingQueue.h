@@ -32,7 +32,7 @@ class RingQueue {
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
 
-    void push(T item) {
+    void push(T&& item) {
         if (size_ == capacity_) {
             grow();
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TrivialFunction.h"
 #include "system/Applications.h"
 #include "system/Faults.h"
 #include "system/KeyEvent.h"
@@ -27,8 +28,9 @@ enum class TapOptions { filter, listenOnly };
 enum class SourceMode { defaultMode, commonModes };
 
 // A tap's callback. Returns the event to pass on, changed or not, or nothing to swallow it. For a
-// disable notice the system hands it an event of that type and ignores what it returns.
-using TapCallback = std::function<std::optional<KeyEvent>(const KeyEvent& event)>;
+// disable notice the system hands it an event of that type and ignores what it returns. It copies
+// as plain bytes, so the system calls a copy: a callback may remove its own tap while it runs.
+using TapCallback = TrivialFunction<std::optional<KeyEvent>(const KeyEvent& event), 32>;
 
 // An event tap as the system keeps it.
 struct TapRecord {

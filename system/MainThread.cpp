@@ -6,11 +6,11 @@
 
 namespace skelvane::system {
 
-void MainThread::enqueue(WorkItem item) {
+void MainThread::enqueue(WorkItem&& item) {
     ready_.push(std::move(item));
 }
 
-void MainThread::enqueueAt(Nanoseconds due, WorkItem item) {
+void MainThread::enqueueAt(Nanoseconds due, WorkItem&& item) {
     Timer timer{due, nextSequence_++, std::move(item)};
     auto position =
         std::upper_bound(timers_.begin(), timers_.end(), timer, [](const Timer& a, const Timer& b) {
@@ -31,12 +31,14 @@ void MainThread::enqueueBusy(Nanoseconds duration) {
                      }});
 }
 
-void MainThread::submitBlock(Task block) {
-    trace_.line(clock_.now(), "dispatch", "block queued on the main queue");
+void MainThread::submitBlock(Task&& block) {
+    if (trace_.enabled()) {
+        trace_.line(clock_.now(), "dispatch", "block queued on the main queue");
+    }
     enqueue(WorkItem{WorkKind::block, Owner::skelvane, "run main-queue block", std::move(block)});
 }
 
-void MainThread::submitBlockAt(Nanoseconds deadline, Task block) {
+void MainThread::submitBlockAt(Nanoseconds deadline, Task&& block) {
     if (trace_.enabled()) {
         trace_.line(clock_.now(), "dispatch", "block scheduled for " + formatTime(deadline));
     }

@@ -48,16 +48,16 @@ class MainThread {
 
     MainThread(VirtualClock& clock, const Trace& trace) : clock_(clock), trace_(trace) {}
 
-    void enqueue(WorkItem item);
-    void enqueueAt(Nanoseconds due, WorkItem item);
+    void enqueue(WorkItem&& item);
+    void enqueueAt(Nanoseconds due, WorkItem&& item);
     // Work that keeps Skelvane's main thread for `duration` of virtual time: what is queued behind
     // it waits, and timers that fall due meanwhile join the queue after it, in order of due time.
     void enqueueBusy(Nanoseconds duration);
 
     // Skelvane's main dispatch queue: blocks it submits join the queue as its own work, at once
     // or when `deadline` falls due.
-    void submitBlock(Task block);
-    void submitBlockAt(Nanoseconds deadline, Task block);
+    void submitBlock(Task&& block);
+    void submitBlockAt(Nanoseconds deadline, Task&& block);
 
     Nanoseconds now() const { return clock_.now(); }
 

@@ -7,16 +7,12 @@
 
 namespace skelvane::system {
 
-namespace {
-Session* installed = nullptr;
-}
-
 Session::Session() {
-    if (installed != nullptr) {
+    if (installed_ != nullptr) {
         std::fputs("a second simulated session in one process\n", stderr);
         std::abort();
     }
-    installed = this;
+    installed_ = this;
     auto finder = std::make_unique<Finder>(applications.nextPid(), sandbox, volumes, pasteboard,
                                            [this](std::string_view text) { note("finder", text); });
     finder_ = finder.get();
@@ -30,19 +26,12 @@ Session::~Session() {
     if (skelvane.running()) {
         skelvane.end();
     }
-    installed = nullptr;
+    installed_ = nullptr;
 }
 
-Session& Session::current() {
-    if (installed == nullptr) {
-        std::fputs("the platform was used with no simulated session\n", stderr);
-        std::abort();
-    }
-    return *installed;
-}
-
-bool Session::exists() {
-    return installed != nullptr;
+void Session::noSession() {
+    std::fputs("the platform was used with no simulated session\n", stderr);
+    std::abort();
 }
 
 void Session::launchSkelvane(SkelvaneProcess::Entry entry) {

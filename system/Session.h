@@ -40,8 +40,15 @@ class Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    static Session& current();
-    static bool exists();
+    // The session of this process; asking with none aborts. Inline: the platform asks on every
+    // key event.
+    static Session& current() {
+        if (installed_ == nullptr) [[unlikely]] {
+            noSession();
+        }
+        return *installed_;
+    }
+    static bool exists() { return installed_ != nullptr; }
 
     VirtualClock clock;
     Trace trace;
@@ -88,6 +95,9 @@ class Session {
     void note(std::string_view stage, std::string_view text) const { journal.note(stage, text); }
 
   private:
+    [[noreturn]] static void noSession();
+    static inline Session* installed_ = nullptr;
+
     Finder* finder_ = nullptr;
     bool terminating_ = false;
 };

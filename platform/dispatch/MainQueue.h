@@ -15,8 +15,8 @@ class MainQueue {
     // more than 64 bytes does not compile. Capture a shared pointer to larger state.
     using Block = skelvane::InlineFunction<void(), 64>;
 
-    void async(Block block);
-    void asyncAfter(DispatchTime deadline, Block block);
+    void async(Block&& block);
+    void asyncAfter(DispatchTime deadline, Block&& block);
 };
 
 MainQueue& mainQueue();

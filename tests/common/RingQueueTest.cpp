@@ -60,7 +60,7 @@ TEST(RingQueueTest, EraseIfKeepsTheOthersInOrderAndDestroysWhatItErases) {
 
     auto watched = std::make_shared<int>(0);
     RingQueue<std::shared_ptr<int>> shared;
-    shared.push(watched);
+    shared.push(std::shared_ptr<int>(watched));
     shared.push(std::make_shared<int>(1));
     shared.eraseIf([&](const std::shared_ptr<int>& item) { return item == watched; });
     EXPECT_EQ(watched.use_count(), 1);

@@ -1,3 +1,4 @@
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -153,14 +154,17 @@ TEST_F(EventSystemTest, AnActiveTapKeptWaitingForTheTimeoutIsPassedByAndDisabled
 // is emptied nothing else sees it, and it still reaches the application.
 TEST_F(EventSystemTest, TapsAddedOrRemovedByACallbackDuringADelivery) {
     std::vector<int> calls;
+    std::deque<std::function<void()>> actions;
     auto addTap = [&](int name, TapPlacement placement, std::function<void()> during) {
         TapRecord request;
         request.placement = placement;
         request.mask.add(KeyEventType::keyDown);
-        request.callback = [&calls, name, during](const KeyEvent& event) {
+        // The chain copies callbacks as plain bytes: hold what runs meanwhile where it stays.
+        const auto* held = &actions.emplace_back(std::move(during));
+        request.callback = [&calls, name, held](const KeyEvent& event) {
             calls.push_back(name);
-            if (during) {
-                during();
+            if (*held) {
+                (*held)();
             }
             return std::optional(event);
         };

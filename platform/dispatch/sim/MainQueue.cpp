@@ -16,11 +16,11 @@ DispatchTime now() {
     return DispatchTime{services::mainThread().now()};
 }
 
-void MainQueue::async(Block block) {
+void MainQueue::async(Block&& block) {
     services::mainThread().submitBlock(std::move(block));
 }
 
-void MainQueue::asyncAfter(DispatchTime deadline, Block block) {
+void MainQueue::asyncAfter(DispatchTime deadline, Block&& block) {
     services::mainThread().submitBlockAt(deadline.nanoseconds, std::move(block));
 }
 

@@ -17,33 +17,38 @@ static_assert(sys::keyflags::capsLock == flagMaskAlphaShift &&
               sys::keyflags::command == flagMaskCommand &&
               sys::keyflags::function == flagMaskSecondaryFn);
 
-struct TypePair {
-    EventType platform;
-    sys::KeyEventType system;
-};
-constexpr TypePair types[] = {
-    {EventType::null, sys::KeyEventType::null},
-    {EventType::keyDown, sys::KeyEventType::keyDown},
-    {EventType::keyUp, sys::KeyEventType::keyUp},
-    {EventType::flagsChanged, sys::KeyEventType::flagsChanged},
-    {EventType::tapDisabledByTimeout, sys::KeyEventType::tapDisabledByTimeout},
-    {EventType::tapDisabledByUserInput, sys::KeyEventType::tapDisabledByUserInput},
-};
-
 sys::KeyEventType toSystem(EventType type) {
-    for (const auto& pair : types) {
-        if (pair.platform == type) {
-            return pair.system;
-        }
+    switch (type) {
+        case EventType::null:
+            return sys::KeyEventType::null;
+        case EventType::keyDown:
+            return sys::KeyEventType::keyDown;
+        case EventType::keyUp:
+            return sys::KeyEventType::keyUp;
+        case EventType::flagsChanged:
+            return sys::KeyEventType::flagsChanged;
+        case EventType::tapDisabledByTimeout:
+            return sys::KeyEventType::tapDisabledByTimeout;
+        case EventType::tapDisabledByUserInput:
+            return sys::KeyEventType::tapDisabledByUserInput;
     }
     return sys::KeyEventType::null;
 }
 
 EventType toPlatform(sys::KeyEventType type) {
-    for (const auto& pair : types) {
-        if (pair.system == type) {
-            return pair.platform;
-        }
+    switch (type) {
+        case sys::KeyEventType::null:
+            return EventType::null;
+        case sys::KeyEventType::keyDown:
+            return EventType::keyDown;
+        case sys::KeyEventType::keyUp:
+            return EventType::keyUp;
+        case sys::KeyEventType::flagsChanged:
+            return EventType::flagsChanged;
+        case sys::KeyEventType::tapDisabledByTimeout:
+            return EventType::tapDisabledByTimeout;
+        case sys::KeyEventType::tapDisabledByUserInput:
+            return EventType::tapDisabledByUserInput;
     }
     return EventType::null;
 }
