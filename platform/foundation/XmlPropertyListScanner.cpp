@@ -8,6 +8,15 @@ namespace platform::foundation {
 
 namespace {
 
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for a literal prepended
+// to a temporary string.
+std::string notClosed(std::string_view name) {
+    std::string text = "<";
+    text += name;
+    text += "> is not closed by its own tag";
+    return text;
+}
+
 constexpr std::string_view blanks = " \t\r\n";
 constexpr std::size_t notFound = std::string_view::npos;
 
@@ -247,7 +256,7 @@ class Scanner {
             return Flow::done;
         }
         if (text_.compare(position_, name.size(), name) != 0) {
-            return malformed(closing, "<" + std::string(name) + "> is not closed by its own tag");
+            return malformed(closing, notClosed(name));
         }
         position_ += name.size();
         skipBlanks();
@@ -255,7 +264,7 @@ class Scanner {
             return Flow::done;
         }
         if (text_[position_] != '>') {
-            return malformed(closing, "<" + std::string(name) + "> is not closed by its own tag");
+            return malformed(closing, notClosed(name));
         }
         ++position_;
         return Flow::next;
