@@ -107,13 +107,28 @@ std::optional<InfoDictionary> Bundle::infoDictionary() const {
 std::string Bundle::localizedString(std::string_view key) const {
     // The most specific localization the bundle has wins as a whole: a regional table without
     // the key shows the English key, not the base language's text. English is the key itself.
-    const std::string language = preferredLanguage();
-    for (const std::string& localization : localizationSearchOrder(language)) {
-        if (const Catalog* catalog = catalogFor(resourcePath(), localization)) {
-            if (const std::string* translation = catalog->lookup(key)) {
-                return *translation;
+    struct Choice {
+        bool made = false;
+        std::string bundle;
+        std::string language;
+        const Catalog* table = nullptr;
+    };
+    static Choice choice;
+    const fs::path& bundle = bundlePath();
+    std::string language = preferredLanguage();
+    if (!choice.made || choice.bundle != bundle.native() || choice.language != language) {
+        const fs::path resources = resourcePath();
+        const Catalog* table = nullptr;
+        for (const std::string& localization : localizationSearchOrder(language)) {
+            if ((table = catalogFor(resources, localization)) != nullptr) {
+                break;
             }
-            break;
+        }
+        choice = Choice{true, bundle.native(), std::move(language), table};
+    }
+    if (choice.table != nullptr) {
+        if (const std::string* translation = choice.table->lookup(key)) {
+            return *translation;
         }
     }
     return std::string(key);

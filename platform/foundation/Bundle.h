@@ -14,7 +14,8 @@ class Bundle {
   public:
     static Bundle& main();
 
-    std::filesystem::path bundlePath() const;
+    // Valid until the bundle moves; copy it to keep it.
+    const std::filesystem::path& bundlePath() const;
     std::filesystem::path resourcePath() const;
 
     // The regular file `name` followed by `extension` (empty, or with its dot: ".png") in the
@@ -29,7 +30,8 @@ class Bundle {
     std::optional<InfoDictionary> infoDictionary() const;
 
     // The translation of `key` into the user's preferred language from the bundle's default
-    // string table, or `key` itself when there is none.
+    // string table, or `key` itself when there is none. The table is chosen again only when the
+    // bundle's path or the preferred language has changed since the last call. Main thread only.
     std::string localizedString(std::string_view key) const;
 
   private:

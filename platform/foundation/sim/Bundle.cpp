@@ -5,7 +5,7 @@
 
 namespace platform::foundation {
 
-std::filesystem::path Bundle::bundlePath() const {
+const std::filesystem::path& Bundle::bundlePath() const {
     return skelvane::system::services::preferences().bundlePath;
 }
 
