@@ -1,0 +1,263 @@
+#include "tests/property/FileTreeModel.h"
+
+#include <algorithm>
+
+#include "simulator/scenario/StatementText.h"
+
+namespace skelvane::property {
+
+namespace sc = scenario;
+
+namespace {
+
+constexpr sc::KeyCode keyC = 8;
+constexpr sc::KeyCode keyV = 9;
+constexpr sc::KeyCode keyX = 7;
+constexpr sc::KeyCode keyEscape = 53;
+
+std::string join(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string parentOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Whether `path` is `folder` or lies below it.
+bool within(const std::string& path, const std::string& folder) {
+    return path == folder || path.starts_with(folder + "/");
+}
+
+sc::StatementBody key(sc::KeyCode code, sc::ModifierFlags flags) {
+    return sc::Key{sc::Chord{code, flags}};
+}
+
+}  // namespace
+
+FileTreeModel::FileTreeModel(const TreeSetup& setup) {
+    auto addFolders = [this](const std::string& path) {
+        for (std::size_t end = path.find('/');; end = path.find('/', end + 1)) {
+            items_[path.substr(0, end)].folder = true;
+            if (end == std::string::npos) {
+                break;
+            }
+        }
+    };
+    if (setup.volume) {
+        volumes_.insert("V");
+        addFolders("V");
+    }
+    for (const auto& folder : setup.folders) {
+        addFolders(folder);
+    }
+    for (const auto& [path, content] : setup.files) {
+        if (const std::string parent = parentOf(path); !parent.empty()) {
+            addFolders(parent);
+        }
+        items_[path] = Item{false, content};
+    }
+}
+
+bool FileTreeModel::exists(const std::string& path) const {
+    return path.empty() || items_.count(path) != 0;
+}
+
+bool FileTreeModel::isFolder(const std::string& path) const {
+    const auto found = items_.find(path);
+    return path.empty() || (found != items_.end() && found->second.folder);
+}
+
+std::vector<std::string> FileTreeModel::folders() const {
+    std::vector<std::string> found{""};
+    for (const auto& [path, item] : items_) {
+        if (item.folder) {
+            found.push_back(path);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> FileTreeModel::children(const std::string& folder) const {
+    std::vector<std::string> found;
+    for (const auto& [path, item] : items_) {
+        if (parentOf(path) == folder) {
+            found.push_back(nameOf(path));
+        }
+    }
+    return found;
+}
+
+std::string FileTreeModel::volumeOf(const std::string& path) const {
+    const std::string top = path.substr(0, path.find('/'));
+    return volumes_.count(top) != 0 ? top : std::string();
+}
+
+void FileTreeModel::copyTree(const std::string& from, const std::string& to) {
+    std::vector<std::pair<std::string, Item>> copied;
+    for (const auto& [path, item] : items_) {
+        if (within(path, from)) {
+            copied.emplace_back(to + path.substr(from.size()), item);
+        }
+    }
+    for (auto& [path, item] : copied) {
+        items_[path] = std::move(item);
+    }
+}
+
+void FileTreeModel::removeTree(const std::string& path) {
+    std::erase_if(items_, [&path](const auto& entry) { return within(entry.first, path); });
+}
+
+void FileTreeModel::finderCopy() {
+    if (selection_.empty()) {
+        ++counts_.disabledCopies;
+        return;
+    }
+    pasteboard_ = selection_;
+    ++changeCount_;
+}
+
+void FileTreeModel::finderPaste(bool move) {
+    for (const auto& source : pasteboard_) {
+        if (exists(source) && isFolder(source) && within(open_, source)) {
+            ++counts_.refusedIntoItself;
+            return;
+        }
+    }
+    for (auto& source : pasteboard_) {
+        const std::string target = join(open_, nameOf(source));
+        if (!exists(source)) {
+            continue;
+        }
+        if (exists(target)) {
+            ++counts_.skippedClashes;
+            continue;
+        }
+        copyTree(source, target);
+        if (!move || volumes_.count(source) != 0) {
+            ++counts_.copies;
+            continue;
+        }
+        removeTree(source);
+        ++counts_.moves;
+        if (volumeOf(source) != volumeOf(open_)) {
+            // A copy and a removal: what the pasteboard referred to is gone.
+            ++counts_.movesAcrossVolumes;
+        } else {
+            source = target;
+        }
+    }
+}
+
+std::optional<sc::StatementBody> FileTreeModel::apply(const FinderStep& step) {
+    switch (step.action) {
+        case FinderAction::open: {
+            const auto all = folders();
+            open_ = all[static_cast<std::size_t>(step.pick) % all.size()];
+            selection_.clear();
+            return sc::FinderOpen{open_};
+        }
+        case FinderAction::select: {
+            const auto names = children(open_);
+            if (names.empty() || step.picks.empty()) {
+                return std::nullopt;
+            }
+            sc::FinderSelect select;
+            selection_.clear();
+            for (const int pick : step.picks) {
+                const std::string& name = names[static_cast<std::size_t>(pick) % names.size()];
+                if (std::find(select.names.begin(), select.names.end(), name) ==
+                    select.names.end()) {
+                    select.names.push_back(name);
+                    selection_.push_back(join(open_, name));
+                }
+            }
+            return select;
+        }
+        case FinderAction::copy:
+            cutPending_ = false;
+            finderCopy();
+            return key(keyC, sc::modifier::cmd);
+        case FinderAction::cut:
+            // Skelvane reads the change count, then its synthetic copy reaches Finder.
+            changeCountAtCut_ = changeCount_;
+            cutPending_ = true;
+            finderCopy();
+            return key(keyX, sc::modifier::cmd);
+        case FinderAction::paste: {
+            const bool move = cutPending_ && changeCount_ != changeCountAtCut_;
+            cutPending_ = false;
+            finderPaste(move);
+            return key(keyV, sc::modifier::cmd);
+        }
+        case FinderAction::move:
+            cutPending_ = false;
+            finderPaste(true);
+            return key(keyV, sc::modifier::cmd | sc::modifier::opt);
+        case FinderAction::escape:
+            cutPending_ = false;
+            return key(keyEscape, 0);
+    }
+    return std::nullopt;
+}
+
+std::string FileTreeModel::tree() const {
+    std::vector<std::string> entries;
+    for (const auto& [path, item] : items_) {
+        entries.push_back(item.folder ? path + "/" : path);
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const auto& entry : entries) {
+        if (!text.empty()) {
+            text += " | ";
+        }
+        text += entry;
+        if (!entry.ends_with('/')) {
+            text += "=\"" + items_.at(entry).content + "\"";
+        }
+    }
+    return text;
+}
+
+std::vector<sc::Statement> setupStatements(const TreeSetup& setup) {
+    std::vector<sc::Statement> statements;
+    auto add = [&statements](sc::StatementBody body) {
+        statements.push_back(
+            sc::Statement{static_cast<int>(statements.size()) + 1, 1, std::move(body)});
+    };
+    add(sc::Trust{true});
+    if (setup.volume) {
+        add(sc::Volume{"V"});
+    }
+    for (const auto& folder : setup.folders) {
+        add(sc::Folder{folder});
+    }
+    for (const auto& [path, content] : setup.files) {
+        add(sc::File{path, content});
+    }
+    add(sc::Launch{});
+    return statements;
+}
+
+void showValue(const TreeSetup& setup, std::ostream& out) {
+    for (const auto& statement : setupStatements(setup)) {
+        out << sc::describe(statement.body) << "; ";
+    }
+}
+
+void showValue(const FinderStep& step, std::ostream& out) {
+    constexpr const char* names[] = {"open", "select", "copy", "cut", "paste", "move", "escape"};
+    out << names[static_cast<int>(step.action)] << " " << step.pick;
+    for (const int pick : step.picks) {
+        out << "," << pick;
+    }
+}
+
+}  // namespace skelvane::property
