@@ -1,5 +1,6 @@
 #include "render/Render.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -621,6 +622,18 @@ QImage renderMenuBar(const ui::StatusItemAppearance& item) {
 void paintSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& color,
                  const QColor& background) {
     drawSymbol(painter, name, box, color, background);
+}
+
+std::string encodePng(const QImage& image) {
+    QImage out = image;
+    out.setDotsPerMeterX(dotsPerMeter * 2);
+    out.setDotsPerMeterY(dotsPerMeter * 2);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !out.save(&buffer, "PNG")) {
+        return {};
+    }
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 std::optional<std::string> savePng(const QImage& image, const std::string& file) {

@@ -53,6 +53,8 @@ QImage renderMenuBar(const platform::ui::StatusItemAppearance& item);
 void paintSymbol(QPainter& painter, std::string_view name, const QRectF& box, const QColor& color,
                  const QColor& background);
 
+// The bytes of `image` as a PNG, marked as drawn at twice the point size; empty on failure.
+std::string encodePng(const QImage& image);
 // Writes `image` as a PNG; error text on failure.
 std::optional<std::string> savePng(const QImage& image, const std::string& file);
 

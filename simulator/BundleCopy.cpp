@@ -1,11 +1,12 @@
 #include "simulator/BundleCopy.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
 #include <plist/plist.h>
+
+#include "common/FileReader.h"
 
 namespace skelvane::simulator {
 
@@ -31,10 +32,14 @@ Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination
 
     PlistPtr dictionary;
     {
-        std::ifstream in(source / "Contents" / "Info.plist", std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The built bundle's dictionary, far below this bound.
+        constexpr std::size_t maximumInfoBytes = 1024 * 1024;
+        const auto bytes = readFile(source / "Contents" / "Info.plist", maximumInfoBytes);
+        if (!bytes) {
+            return err("Skelvane's built Info.plist cannot be read: " + bytes.error());
+        }
         plist_t parsed = nullptr;
-        plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
+        plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &parsed);
         dictionary.reset(parsed);
         if (!dictionary || plist_get_node_type(dictionary.get()) != PLIST_DICT) {
             return err("Skelvane's built Info.plist is not a dictionary");

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "simulator/Interpreter.h"
+#include "simulator/Terminal.h"
 #include "simulator/scenario/ScenarioParser.h"
 #include "system/Session.h"
 
@@ -163,10 +164,15 @@ bool narrated(std::string_view line) {
 }  // namespace
 
 int runDemo(const DemoOptions& options) {
-    system::Session session;
+    auto folders = system::SessionFolders::make();
+    if (!folders) {
+        std::fprintf(stderr, "demo: cannot start a session: %s\n", folders.error().c_str());
+        return 2;
+    }
+    system::Session session(std::move(*folders));
     session.trace.setSink([&options](std::string_view line) {
         if (options.trace || narrated(line)) {
-            std::printf("    %.*s\n", static_cast<int>(line.size()), line.data());
+            printLine("    " + std::string(line));
         }
     });
     Interpreter interpreter(session, InterpreterOptions{options.trace, {}});
@@ -196,7 +202,7 @@ int runDemo(const DemoOptions& options) {
         }
     }
     auto content = session.sandbox.readFile("Documents/Final/letter.txt");
-    std::printf("\nDocuments/Final/letter.txt reads: \"%s\"\n", content ? content->c_str() : "");
+    printLine("\nDocuments/Final/letter.txt reads: \"" + content.valueOr("") + "\"");
     const bool intact = content && *content == letter;
     std::printf(intact ? "The letter moved, content intact.\n" : "The letter did not arrive.\n");
     return intact ? 0 : 1;

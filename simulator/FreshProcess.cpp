@@ -48,12 +48,17 @@ ChildResult runInFreshProcess(const std::function<int(std::string& report)>& bod
         const int status = body(report);
         std::fflush(stdout);
         std::fflush(stderr);
-        const bool sent = writeAll(pipeFds[1], report.data(), report.size());
+        // The status goes ahead of the report: a child that ends before it gets here, whatever
+        // its exit status, has sent nothing and so cannot pass for one that reported.
+        const auto statusByte = static_cast<char>(static_cast<unsigned char>(status));
+        const bool sent = writeAll(pipeFds[1], &statusByte, 1) &&
+                          writeAll(pipeFds[1], report.data(), report.size());
         ::close(pipeFds[1]);
         // Skip static destructors: the app's shared instances are never torn down.
         ::_exit(sent ? status : 125);
     }
     ::close(pipeFds[1]);
+    std::string received;
     char buffer[4096];
     for (;;) {
         ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
@@ -63,7 +68,7 @@ ChildResult runInFreshProcess(const std::function<int(std::string& report)>& bod
         if (got <= 0) {
             break;
         }
-        result.report.append(buffer, static_cast<std::size_t>(got));
+        received.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(pipeFds[0]);
     int waitStatus = 0;
@@ -73,20 +78,41 @@ ChildResult runInFreshProcess(const std::function<int(std::string& report)>& bod
             return result;
         }
     }
-    if (WIFEXITED(waitStatus)) {
-        result.reported = WEXITSTATUS(waitStatus) != 125;
-        result.status = WEXITSTATUS(waitStatus);
-        if (!result.reported) {
-            result.problem = "the child could not send its report";
-        }
-    } else if (WIFSIGNALED(waitStatus)) {
-        result.problem = std::string("crashed with signal ") +
-                         std::to_string(WTERMSIG(waitStatus)) + " (" +
-                         strsignal(WTERMSIG(waitStatus)) + ")";
+    if (WIFSIGNALED(waitStatus)) {
+        const int signal = WTERMSIG(waitStatus);
+        const char* name = sigabbrev_np(signal);
+        result.problem = "the session's process was killed by signal " + std::to_string(signal) +
+                         " (" + (name != nullptr ? "SIG" + std::string(name) + ", " : "") +
+                         strsignal(signal) + ")";
+    } else if (!WIFEXITED(waitStatus)) {
+        result.problem = "the session's process ended in an unknown way";
+    } else if (received.empty() ||
+               static_cast<unsigned char>(received.front()) != WEXITSTATUS(waitStatus)) {
+        result.problem = "the session's process ended without a report (exit status " +
+                         std::to_string(WEXITSTATUS(waitStatus)) + ")";
     } else {
-        result.problem = "ended in an unknown way";
+        result.reported = true;
+        result.status = WEXITSTATUS(waitStatus);
+        result.report = received.substr(1);
     }
     return result;
+}
+
+ChildResult runInFreshSession(
+    const std::function<int(system::Session& session, std::string& report)>& body) {
+    auto folders = system::SessionFolders::make();
+    if (!folders) {
+        ChildResult refused;
+        refused.sessionRefused = true;
+        refused.problem = "cannot start a session: " + folders.error();
+        return refused;
+    }
+    // The child moves its copy of the folders into its session; this copy stays here and
+    // removes them once the child is gone.
+    return runInFreshProcess([&](std::string& report) {
+        system::Session session(std::move(*folders));
+        return body(session, report);
+    });
 }
 
 }  // namespace skelvane::simulator

@@ -18,8 +18,14 @@ Interpreter::Interpreter(system::Session& session, InterpreterOptions options)
     };
 }
 
-Result<void> Interpreter::editBundle(InfoChange change) {
+void Interpreter::editBundle(InfoChange change) {
     bundleChanges_.push_back(std::move(change));
+}
+
+Result<void> Interpreter::layOutBundle() {
+    if (bundleChanges_.empty()) {
+        return {};
+    }
     const auto copy = session_.scratch.root() / "Skelvane.app";
     if (auto written = writeBundleCopy(SKELVANE_BUNDLE_DIR, copy, bundleChanges_); !written) {
         return written;

@@ -36,9 +36,11 @@ class Interpreter {
   private:
     class Step;
 
-    // Adds `change` to the edits of Skelvane's information dictionary and lays out a session
-    // copy of its bundle with them.
-    Result<void> editBundle(InfoChange change);
+    // Adds `change` to the edits of Skelvane's information dictionary. Edits come before `launch`
+    // and are applied together when it comes, in one copy of the bundle.
+    void editBundle(InfoChange change);
+    // Lays out the session's copy of Skelvane's bundle with every edit, when there are any.
+    Result<void> layOutBundle();
 
     std::optional<Failure> settle(int line);
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "common/FileReader.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
 #include "simulator/Invariants.h"
+#include "simulator/Terminal.h"
 #include "simulator/scenario/ScenarioParser.h"
 #include "system/Session.h"
 
@@ -18,70 +18,53 @@ namespace {
 
 enum class Verdict { passed, failed, malformed };
 
-struct Loaded {
-    std::string text;
-    std::string problem;
-};
-
-Loaded load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {"", "cannot be read"};
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return {"", "cannot be read"};
-    }
-    return {std::move(text), ""};
-}
+// Far above any scenario written by hand or generated, and small enough to hold at once.
+constexpr std::size_t maximumScenarioBytes = 16 * 1024 * 1024;
 
 Verdict runOne(const std::string& file, const RunOptions& options) {
-    Loaded loaded = load(file);
-    if (!loaded.problem.empty()) {
-        std::printf("%s: %s\n", file.c_str(), loaded.problem.c_str());
+    const auto text = readFile(file, maximumScenarioBytes);
+    if (!text) {
+        printLine(file + ": cannot be read: " + text.error());
         return Verdict::malformed;
     }
-    auto parsed = scenario::parseScenario(loaded.text);
+    auto parsed = scenario::parseScenario(*text);
     if (!parsed) {
-        const auto& error = parsed.error();
-        std::printf("%s:%d:%d: %s\n", file.c_str(), error.line, error.column,
-                    error.message.c_str());
+        printLine(scenario::formatParseError(file, parsed.error()));
         return Verdict::malformed;
     }
     const auto& parsedScenario = *parsed;
 
-    ChildResult child = runInFreshProcess([&](std::string& report) {
-        system::Session session;
+    ChildResult child = runInFreshSession([&](system::Session& session, std::string& report) {
         watchInvariants(session);
         if (options.trace) {
-            session.trace.setSink([](std::string_view line) {
-                std::fwrite(line.data(), 1, line.size(), stdout);
-                std::fputc('\n', stdout);
-            });
+            session.trace.setSink([](std::string_view line) { printLine(line); });
         }
-        Interpreter interpreter(session,
-                                InterpreterOptions{options.trace, splitLines(loaded.text)});
+        Interpreter interpreter(session, InterpreterOptions{options.trace, splitLines(*text)});
         if (auto failure = interpreter.run(parsedScenario)) {
             report = std::to_string(failure->line) + ": " + failure->message;
             return 1;
         }
         // Checked once the whole file has run, so they are reported at its last line.
         if (auto checked = checkInvariants(session); !checked) {
-            const std::size_t lines = std::max<std::size_t>(1, splitLines(loaded.text).size());
+            const std::size_t lines = std::max<std::size_t>(1, splitLines(*text).size());
             report = std::to_string(lines) + ": " + checked.error();
             return 1;
         }
         return 0;
     });
+    if (child.sessionRefused) {
+        printLine(file + ": " + child.problem);
+        return Verdict::malformed;
+    }
     if (!child.reported) {
-        std::printf("%s: %s\n", file.c_str(), child.problem.c_str());
+        printLine(file + ": " + child.problem);
         return Verdict::failed;
     }
     if (child.status != 0) {
-        std::printf("%s:%s\n", file.c_str(), child.report.c_str());
+        printLine(file + ":" + child.report);
         return Verdict::failed;
     }
-    std::printf("PASS %s\n", file.c_str());
+    printLine("PASS " + file);
     return Verdict::passed;
 }
 
@@ -105,7 +88,10 @@ int runScenarioFiles(const std::vector<std::string>& files, const RunOptions& op
     int failed = 0;
     bool malformed = false;
     for (const auto& file : files) {
-        switch (runOne(file, options)) {
+        const Verdict verdict = runOne(file, options);
+        // Each file's line is out before the next file starts, whatever becomes of that one.
+        std::fflush(stdout);
+        switch (verdict) {
             case Verdict::passed:
                 ++passed;
                 break;

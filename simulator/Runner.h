@@ -11,7 +11,7 @@ struct RunOptions {
 
 // Runs each file in a fresh session of its own process, prints `PASS FILE` or the failure for
 // each, then `N passed, N failed`. Returns 0 when every file passed, 2 when any file could not
-// be read or parsed, 1 otherwise.
+// be read or parsed or no session could be started for it, 1 otherwise.
 int runScenarioFiles(const std::vector<std::string>& files, const RunOptions& options);
 
 // Splits text into lines, without their line ends.

@@ -9,29 +9,32 @@
 #include "render/Render.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
+#include "simulator/NewFile.h"
+#include "simulator/Terminal.h"
+#include "simulator/scenario/Quote.h"
 #include "simulator/scenario/ScenarioParser.h"
 
 namespace skelvane::simulator {
 
-Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& shot) {
+Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget target,
+                              const std::string& windowIdentifier) {
     if (auto problem = render::ensureToolkit()) {
         return err(*problem);
     }
     // The window server and the menu bar say what is on screen; the pixels are drawn from what
     // Skelvane's toolkit presents there.
     const platform::ui::Toolkit* toolkit = platform::ui::Toolkit::current();
-    QImage image;
-    switch (shot.target) {
+    switch (target) {
         case scenario::SnapshotTarget::window: {
-            const system::WindowRecord* window = session.windowServer.findByIdentifier(shot.window);
+            const system::WindowRecord* window =
+                session.windowServer.findByIdentifier(windowIdentifier);
             const platform::ui::WindowPresentation* shown =
                 window != nullptr && toolkit != nullptr ? toolkit->presented(window->instance)
                                                         : nullptr;
             if (shown == nullptr) {
-                return err("expected window " + shot.window + " open, got none");
+                return err("expected window " + windowIdentifier + " open, got none");
             }
-            image = render::renderWindow(*shown);
-            break;
+            return render::renderWindow(*shown);
         }
         case scenario::SnapshotTarget::menu:
         case scenario::SnapshotTarget::menubar: {
@@ -39,21 +42,31 @@ Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& sh
             if (!item) {
                 return err("expected Skelvane's menu-bar item, got none");
             }
-            if (shot.target == scenario::SnapshotTarget::menubar) {
-                image = render::renderMenuBar({item->title, item->symbol});
-                break;
+            if (target == scenario::SnapshotTarget::menubar) {
+                return render::renderMenuBar({item->title, item->symbol});
             }
             std::vector<platform::ui::MenuItem> menu;
             for (auto& entry : item->openMenu()) {
                 menu.push_back({std::move(entry.identity), entry.separator, std::move(entry.title),
                                 std::move(entry.symbol), entry.enabled});
             }
-            image = render::renderMenu(menu);
-            break;
+            return render::renderMenu(menu);
         }
     }
-    if (auto problem = render::savePng(image, shot.file)) {
-        return err(*problem);
+    return err("nothing to render");
+}
+
+Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& shot) {
+    auto image = renderSnapshot(session, shot.target, shot.window);
+    if (!image) {
+        return err(std::move(image).error());
+    }
+    const std::string png = render::encodePng(*image);
+    if (png.empty()) {
+        return err("cannot encode the snapshot as PNG");
+    }
+    if (auto written = writeNewFile(shot.file, png); !written) {
+        return err("snapshot file " + scenario::quoteForMessage(shot.file) + " " + written.error());
     }
     return {};
 }
@@ -99,7 +112,7 @@ int writeGallery(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::printf("%s: cannot create the folder: %s\n", folder.c_str(), error.message().c_str());
+        printLine(folder + ": cannot create the folder: " + error.message());
         return 1;
     }
     int status = 0;
@@ -108,34 +121,38 @@ int writeGallery(const std::string& folder) {
         auto parsed = scenario::parseScenario(picture.scenario);
         if (!parsed) {
             const auto& problem = parsed.error();
-            std::printf("%s: scenario line %d: %s\n", file.c_str(), problem.line,
-                        problem.message.c_str());
+            printLine(file + ": scenario line " + std::to_string(problem.line) + ": " +
+                      problem.message);
             status = 1;
             continue;
         }
         const auto& steps = *parsed;
-        ChildResult child = runInFreshProcess([&](std::string& report) {
-            system::Session session;
+        // The gallery's own pictures, in the folder it was given: each replaces the one before.
+        ChildResult child = runInFreshSession([&](system::Session& session, std::string& report) {
             Interpreter interpreter(session, InterpreterOptions{});
             if (auto failure = interpreter.run(steps)) {
                 report = "scenario line " + std::to_string(failure->line) + ": " + failure->message;
                 return 1;
             }
-            scenario::Snapshot shot{picture.target, std::string(picture.window), file};
-            if (auto taken = takeSnapshot(session, shot); !taken) {
-                report = taken.error();
+            auto image = renderSnapshot(session, picture.target, std::string(picture.window));
+            if (!image) {
+                report = image.error();
+                return 1;
+            }
+            if (auto problem = render::savePng(*image, file)) {
+                report = *problem;
                 return 1;
             }
             return 0;
         });
         if (!child.reported) {
-            std::printf("%s: %s\n", file.c_str(), child.problem.c_str());
+            printLine(file + ": " + child.problem);
             status = 1;
         } else if (child.status != 0) {
-            std::printf("%s: %s\n", file.c_str(), child.report.c_str());
+            printLine(file + ": " + child.report);
             status = 1;
         } else {
-            std::printf("wrote %s\n", file.c_str());
+            printLine("wrote " + file);
         }
     }
     return status;

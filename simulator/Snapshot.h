@@ -1,16 +1,23 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include <QtGui/QImage>
+
+#include "common/Result.h"
 #include "simulator/scenario/Scenario.h"
 #include "system/Session.h"
 
 namespace skelvane::simulator {
 
-// Renders the window, the status item's menu or its menu-bar strip to the PNG file the statement
-// names (relative to the current directory). Error text when there is nothing to render or the
-// file cannot be written.
+// The window, the status item's menu or its menu-bar strip as it is shown now; the error says
+// when there is nothing to render.
+Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget target,
+                              const std::string& window);
+
+// The snapshot statement: renders what it names to a new PNG file at the path it names, relative
+// to the current folder. An existing file is never replaced and no symbolic link is followed
+// (see writeNewFile): the statement fails instead, and says so.
 Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& shot);
 
 // Writes the gallery's pictures into `folder`, each from a fresh session in a fresh process, and

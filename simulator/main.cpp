@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,18 @@ int main(int argc, char** argv) {
     desktop->add_option("--screenshot", desktopOptions.screenshot,
                         "for tests: on SIGUSR1, save a PNG of the window to this file");
 
-    CLI11_PARSE(cli, argc, argv);
+    // Exit statuses stay 0, 1 and 2: help asked for is 0, and every usage error is 2, with the
+    // reason and the usage on standard error.
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "skelvane-sim: %s\n\n%s", error.what(), cli.help().c_str());
+        return 2;
+    }
 
     if (*desktop) {
         if (!desktopFolder.empty()) {

@@ -1,11 +1,11 @@
 #include "system/BundleIdentity.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include <plist/plist.h>
+
+#include "common/FileReader.h"
 
 namespace skelvane::system {
 
@@ -16,14 +16,13 @@ struct PlistFree {
 }  // namespace
 
 std::optional<std::string> bundleIdentifierAt(const std::filesystem::path& bundle) {
-    std::ifstream in(bundle / "Contents" / "Info.plist", std::ios::binary);
-    if (!in) {
+    // The bundle's dictionary; a few KiB in any real bundle.
+    constexpr std::size_t maximumInfoBytes = 4 * 1024 * 1024;
+    const auto read = readFile(bundle / "Contents" / "Info.plist", maximumInfoBytes);
+    if (!read || read->empty()) {
         return std::nullopt;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty() || bytes.size() > UINT32_MAX) {
-        return std::nullopt;
-    }
+    const std::string& bytes = *read;
     plist_t parsed = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
     const std::unique_ptr<void, PlistFree> root(parsed);

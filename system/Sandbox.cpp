@@ -1,30 +1,54 @@
 #include "system/Sandbox.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
+#include "common/FileReader.h"
 #include "common/RelativePath.h"
 
 namespace skelvane::system {
 
 namespace fs = std::filesystem;
 
-Sandbox::Sandbox(std::string_view prefix) {
+Result<Sandbox> Sandbox::make(std::string_view prefix) {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
     if (error) {
         base = "/tmp";
     }
+    // Absolute, so that a relative TMPDIR cannot make the paths depend on the current folder.
+    base = fs::absolute(base, error);
+    if (error) {
+        return err("cannot make the sandbox folder: " + error.message());
+    }
     std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        // Without a sandbox folder file statements fail with a clear error; nothing else breaks.
-        return;
+        return err("cannot make the sandbox folder in " + base.string() + ": " +
+                   std::strerror(errno));
     }
-    root_ = fs::path(pattern);
+    return Sandbox(fs::path(pattern));
+}
+
+Sandbox::Sandbox(Sandbox&& other) noexcept
+    : root_(std::exchange(other.root_, {})), owned_(other.owned_) {}
+
+Sandbox& Sandbox::operator=(Sandbox&& other) noexcept {
+    if (this != &other) {
+        if (owned_ && !root_.empty()) {
+            std::error_code error;
+            fs::remove_all(root_, error);
+        }
+        root_ = std::exchange(other.root_, {});
+        owned_ = other.owned_;
+    }
+    return *this;
 }
 
 Sandbox::~Sandbox() {
@@ -71,7 +95,7 @@ Result<void> Sandbox::makeFolder(std::string_view relative) {
         return checked;
     }
     if (root_.empty()) {
-        return err("the sandbox folder could not be made");
+        return err("the sandbox folder is gone");
     }
     std::error_code error;
     fs::create_directories(resolve(relative), error);
@@ -89,7 +113,7 @@ Result<void> Sandbox::writeFile(std::string_view relative, std::string_view cont
         return err(std::string("the sandbox folder itself is not a file"));
     }
     if (root_.empty()) {
-        return err("the sandbox folder could not be made");
+        return err("the sandbox folder is gone");
     }
     const fs::path path = resolve(relative);
     std::error_code error;
@@ -105,20 +129,32 @@ Result<void> Sandbox::writeFile(std::string_view relative, std::string_view cont
     return {};
 }
 
-std::optional<std::string> Sandbox::readFile(std::string_view relative) const {
-    if (!checkPath(relative) || root_.empty()) {
-        return std::nullopt;
+Result<std::string> Sandbox::readFile(std::string_view relative) const {
+    if (auto checked = checkPath(relative); !checked) {
+        return err(checked.error());
+    }
+    if (root_.empty()) {
+        return err("no file: the sandbox folder is gone");
     }
     const fs::path path = resolve(relative);
     std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error))) {
-        return std::nullopt;
+    const auto status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status)) {
+        return err("a symbolic link");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    if (fs::is_directory(status)) {
+        return err("a folder");
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!fs::exists(status)) {
+        return err("no file");
+    }
+    // Larger than any content a scenario can write or expect.
+    constexpr std::size_t maximumBytes = 64 * 1024 * 1024;
+    auto content = skelvane::readFile(path, maximumBytes);
+    if (!content) {
+        return err("a file that cannot be read: " + content.error());
+    }
+    return content;
 }
 
 bool Sandbox::exists(std::string_view relative) const {

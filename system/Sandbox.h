@@ -10,13 +10,18 @@
 
 namespace skelvane::system {
 
-// The session's sandbox folder: a fresh temporary folder, removed with the session. Every path
-// handed in is relative to it and is checked to stay inside it.
+// The session's sandbox folder: a fresh temporary folder, removed with the last owner. Every path
+// handed in is relative to it and is checked to stay inside it. A Sandbox exists only with its
+// folder: when none can be made there is no Sandbox, and so no session, rather than one whose
+// paths would land in the current folder.
 class Sandbox {
   public:
-    // A fresh temporary folder whose name starts with `prefix`.
-    explicit Sandbox(std::string_view prefix = "skelvane-sandbox");
+    // A fresh, empty folder in the temporary folder (TMPDIR, else /tmp) whose name starts with
+    // `prefix`; the reason when none can be made.
+    static Result<Sandbox> make(std::string_view prefix);
     ~Sandbox();
+    Sandbox(Sandbox&& other) noexcept;
+    Sandbox& operator=(Sandbox&& other) noexcept;
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
@@ -38,14 +43,18 @@ class Sandbox {
     Result<void> makeFolder(std::string_view relative);
     Result<void> writeFile(std::string_view relative, std::string_view content);
 
-    // The content of a regular file, or nothing when there is none at that path.
-    std::optional<std::string> readFile(std::string_view relative) const;
+    // The content of the regular file at `relative`, read as common/FileReader.h reads. The error
+    // reads as what is there instead: "no file", "a folder", "a symbolic link", or "a file that
+    // cannot be read: REASON".
+    Result<std::string> readFile(std::string_view relative) const;
     bool exists(std::string_view relative) const;
 
     // The entries below `relative`, depth first, sorted by name, folders with a trailing '/'.
     std::vector<std::string> listing(std::string_view relative) const;
 
   private:
+    explicit Sandbox(std::filesystem::path root) : root_(std::move(root)) {}
+
     std::filesystem::path root_;
     bool owned_ = true;  // made here, and removed with the sandbox
 };

@@ -7,7 +7,23 @@
 
 namespace skelvane::system {
 
-Session::Session() {
+namespace {
+
+SessionFolders foldersOrStop() {
+    auto folders = SessionFolders::make();
+    if (!folders) {
+        std::fprintf(stderr, "cannot start a simulated session: %s\n", folders.error().c_str());
+        std::exit(2);
+    }
+    return std::move(folders).value();
+}
+
+}  // namespace
+
+Session::Session() : Session(foldersOrStop()) {}
+
+Session::Session(SessionFolders folders)
+    : sandbox(std::move(folders.sandbox)), scratch(std::move(folders.scratch)) {
     if (installed_ != nullptr) {
         std::fputs("a second simulated session in one process\n", stderr);
         std::abort();

@@ -15,6 +15,7 @@
 #include "system/Pasteboard.h"
 #include "system/Preferences.h"
 #include "system/Sandbox.h"
+#include "system/SessionFolders.h"
 #include "system/SkelvaneProcess.h"
 #include "system/StandardOutput.h"
 #include "system/Trace.h"
@@ -35,6 +36,11 @@ inline constexpr std::string_view settingsBundleIdentifier = "com.apple.systempr
 // through system/Services.h, never through this class.
 class Session {
   public:
+    // A session in `folders`, which it owns from now on.
+    explicit Session(SessionFolders folders);
+    // A session in fresh folders, for tests and tools that cannot go on without one: when the
+    // folders cannot be made it prints the reason and ends the process with status 2. Anything
+    // that must report the failure and go on makes the folders itself first.
     Session();
     ~Session();
     Session(const Session&) = delete;
@@ -58,7 +64,7 @@ class Session {
     Faults faults;
     Applications applications{mainThread};
     EventSystem events{mainThread, applications, faults, trust, trace, clock};
-    Sandbox sandbox;
+    Sandbox sandbox;  // from the folders handed in
     Volumes volumes{sandbox};
     Pasteboard pasteboard;
     StandardOutput standardOutput{journal};
@@ -69,7 +75,7 @@ class Session {
     Preferences preferences;
     UrlHandlers urlHandlers;
     // Session-owned files that are not Finder's: a per-session copy of Skelvane's bundle.
-    Sandbox scratch{"skelvane-scratch"};
+    Sandbox scratch;
     SkelvaneProcess skelvane;
 
     Finder& finder() { return *finder_; }

@@ -1,11 +1,10 @@
 #include "platform/foundation/Bundle.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
+#include "common/FileReader.h"
 #include "platform/foundation/Catalog.h"
 #include "platform/foundation/LanguageMatch.h"
 #include "platform/foundation/Locale.h"
@@ -16,17 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::vector<std::byte>> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// A bundle's own files are small; these bounds leave room for any real one and keep a file that
+// is not one (a device, a FIFO, something huge) from stalling or exhausting the process.
+constexpr std::size_t maximumInfoBytes = 4 * 1024 * 1024;
+constexpr std::size_t maximumCatalogBytes = 16 * 1024 * 1024;
+
+std::optional<std::vector<std::byte>> readBytes(const fs::path& path, std::size_t limit) {
+    const auto text = skelvane::readFile(path, limit);
+    if (!text) {
         return std::nullopt;
     }
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::byte> bytes(chars.size());
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        bytes[i] = static_cast<std::byte>(chars[i]);
-    }
-    return bytes;
+    const auto* first = reinterpret_cast<const std::byte*>(text->data());
+    return std::vector<std::byte>(first, first + text->size());
 }
 
 // The catalogs of this process, loaded once per language as a real bundle caches its tables.
@@ -35,7 +35,7 @@ const Catalog* catalogFor(const fs::path& resources, const std::string& language
     auto found = loaded.find(language);
     if (found == loaded.end()) {
         std::optional<Catalog> catalog;
-        if (auto bytes = readBytes(resources / (language + ".mo"))) {
+        if (auto bytes = readBytes(resources / (language + ".mo"), maximumCatalogBytes)) {
             if (auto parsed = Catalog::parse(*bytes)) {
                 catalog = std::move(parsed).value();
             }
@@ -93,7 +93,7 @@ std::optional<fs::path> Bundle::pathForResource(std::string_view name,
 }
 
 std::optional<InfoDictionary> Bundle::infoDictionary() const {
-    auto bytes = readBytes(bundlePath() / "Contents" / "Info.plist");
+    auto bytes = readBytes(bundlePath() / "Contents" / "Info.plist", maximumInfoBytes);
     if (!bytes) {
         return std::nullopt;
     }

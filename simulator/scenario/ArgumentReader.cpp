@@ -181,7 +181,7 @@ std::optional<Nanoseconds> ArgumentReader::duration() {
     return *parsed;
 }
 
-std::optional<Count> ArgumentReader::count(Count minimum) {
+std::optional<Count> ArgumentReader::count(Count minimum, Count maximum, std::string_view unit) {
     const Token* token = nextWord("a count such as 0 or 3");
     if (token == nullptr) {
         return std::nullopt;
@@ -195,6 +195,10 @@ std::optional<Count> ArgumentReader::count(Count minimum) {
     }
     if (*value < minimum) {
         return expected("a count of at least " + std::to_string(minimum));
+    }
+    if (*value > maximum) {
+        return expected("a count of at most " + std::to_string(maximum) +
+                        (unit.empty() ? "" : " " + std::string(unit)));
     }
     ++next_;
     return *value;

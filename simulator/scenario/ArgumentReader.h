@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,8 +57,10 @@ class ArgumentReader {
     std::optional<Chord> chord();
     std::optional<ModifierFlags> modifiers();
     std::optional<Nanoseconds> duration();
-    // A non-negative decimal integer within int64, and at least `minimum`.
-    std::optional<Count> count(Count minimum = 0);
+    // A non-negative decimal integer within int64, at least `minimum` and at most `maximum`;
+    // `unit` names what is counted in the error about the maximum ("key-downs").
+    std::optional<Count> count(Count minimum = 0, Count maximum = std::numeric_limits<Count>::max(),
+                               std::string_view unit = {});
     std::optional<AppRef> application(bool allowNoApplication);
     // A path of the sandbox, as a word or a string.
     std::optional<SandboxPath> path();

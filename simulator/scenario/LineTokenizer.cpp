@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
 #include "simulator/scenario/Quote.h"
-#include "simulator/scenario/Utf8.h"
 
 namespace skelvane::scenario {
 

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "simulator/scenario/Utf8.h"
+#include "common/Printable.h"
+#include "common/Utf8.h"
 
 namespace skelvane::scenario {
 
@@ -10,35 +11,19 @@ namespace {
 
 constexpr std::size_t messageQuoteLimit = 64;
 
-void appendHexByte(std::string& out, unsigned char byte) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    out += "\\x";
-    out += digits[byte >> 4U];
-    out += digits[byte & 0x0FU];
-}
-
 }  // namespace
 
 std::string quoteForMessage(std::string_view text) {
+    // Whole UTF-8 sequences up to the limit, so that the cut never splits a character.
+    std::size_t cut = 0;
+    while (cut < text.size() && cut < messageQuoteLimit) {
+        const std::size_t length = utf8SequenceLength(text.substr(cut));
+        cut += length == 0 ? 1 : length;
+    }
     std::string out = "\"";
-    std::size_t offset = 0;
-    while (offset < text.size()) {
-        if (offset >= messageQuoteLimit) {
-            out += "...";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(text[offset]);
-        const std::size_t length = utf8SequenceLength(text.substr(offset));
-        if (length == 0 || byte < 0x20 || byte == 0x7F) {
-            appendHexByte(out, byte);
-            ++offset;
-            continue;
-        }
-        if (byte == '"' || byte == '\\') {
-            out += '\\';
-        }
-        out += text.substr(offset, length);
-        offset += length;
+    appendPrintable(out, text.substr(0, cut), "\"\\");
+    if (cut < text.size()) {
+        out += "...";
     }
     out += '"';
     return out;

@@ -84,9 +84,13 @@ struct KeyUp {
     bool operator==(const KeyUp&) const = default;
 };
 
+// Each key-down of a hold is a piece of work of its own; past this a hold is a runaway, not a
+// test, and the file is refused when it is read.
+inline constexpr Count maxHoldKeyDowns = 100'000;
+
 struct KeyHold {
     Chord chord;
-    Count count = 1;  // at least 1: the first key-down and count - 1 auto-repeats
+    Count count = 1;  // 1 to maxHoldKeyDowns: the first key-down and count - 1 auto-repeats
     bool operator==(const KeyHold&) const = default;
 };
 

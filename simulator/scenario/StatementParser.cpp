@@ -96,7 +96,7 @@ Body key(Input& in) {
     }
     if (reader.takeWord("hold")) {
         const auto chord = reader.chord();
-        const auto count = reader.count(1);
+        const auto count = reader.count(1, maxHoldKeyDowns, "key-downs");
         return count ? Body{KeyHold{*chord, *count}} : std::nullopt;
     }
     if (reader.takeWord("flags")) {

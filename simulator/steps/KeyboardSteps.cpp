@@ -1,10 +1,10 @@
-#include <cstdio>
 
 #include "app/ProcessEntry.h"
 #include "keyboard/GlobalKeyboardHandler.h"
 #include "simulator/BlockComparison.h"
 #include "simulator/EventText.h"
 #include "simulator/Step.h"
+#include "simulator/Terminal.h"
 #include "simulator/scenario/Quote.h"
 #include "simulator/scenario/StatementText.h"
 
@@ -70,6 +70,9 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::File& s) const {
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Launch&) const {
+    if (auto laidOut = in_.layOutBundle(); !laidOut) {
+        return fail(laidOut.error());
+    }
     session_.launchSkelvane(&skelvane::processEntry);
     return settleHere();
 }
@@ -107,12 +110,6 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::KeyUp& s) const {
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::KeyHold& s) const {
-    // Each repeat is a piece of work of its own; past this a hold is a runaway, not a test.
-    constexpr sc::Count maxRepeats = 100'000;
-    if (s.count > maxRepeats) {
-        return expected("a hold of at most " + std::to_string(maxRepeats) + " key-downs",
-                        std::to_string(s.count));
-    }
     for (sc::Count i = 0; i < s.count; ++i) {
         hardware(keyEvent(EventType::keyDown, s.chord, 0, i > 0), "key");
         if (auto failure = settleHere()) {
@@ -203,7 +200,7 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::Together& s) cons
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Say& s) const {
-    std::printf("%s\n", s.text.c_str());
+    printLine(s.text);
     return settleHere();
 }
 
@@ -287,9 +284,9 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectFile& s) co
     const std::string want = "file " + s.path + " " + sc::quoteAsSource(s.content);
     auto got = session_.sandbox.readFile(s.path);
     if (!got) {
-        return expected(want, "no file");
+        return expected(want, got.error());
     }
-    return *got == s.content ? std::nullopt : expected(want, sc::quoteAsSource(*got));
+    return *got == s.content ? std::nullopt : expected(want, sc::quoteForMessage(*got));
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectNoFile& s) const {

@@ -50,16 +50,12 @@ std::string sizeText(double width, double height) {
 }  // namespace
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::BundleKey& s) const {
-    if (auto edited = in_.editBundle(InfoChange{false, s}); !edited) {
-        return fail(edited.error());
-    }
+    in_.editBundle(InfoChange{false, s});
     return settleHere();
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::BundleInfoAbsent&) const {
-    if (auto edited = in_.editBundle(InfoChange{true, {}}); !edited) {
-        return fail(edited.error());
-    }
+    in_.editBundle(InfoChange{true, {}});
     return settleHere();
 }
 

@@ -3,7 +3,8 @@
 #   platform/ outside a <folder>/sim/ implementation folder includes nothing of system/;
 #   only platform/<folder>/sim/ includes system/;
 #   system/ includes nothing of platform/;
-#   common/ includes common/ and the standard library only, and app code does not include it.
+#   common/ includes common/ and the standard library only (its .cpp files may also use the C
+#   interfaces of the operating system, <fcntl.h>, <sys/stat.h>), and app code does not include it.
 # Usage: cmake -DROOT=<tree> -P check_layering.cmake
 # Each broken arrow is reported as "FILE:LINE: #include X: RULE"; the script fails when any is.
 
@@ -39,7 +40,10 @@ function(broken_rule file included quoted out)
     if(top IN_LIST app_folders AND NOT standard)
       set(rule "app code includes only platform/ headers and the standard library")
     elseif(top STREQUAL "common" AND NOT standard)
-      set(rule "common/ includes only common/ and the standard library")
+      # What a source does with the operating system stays behind common/'s own headers.
+      if(NOT (file MATCHES "\\.cpp$" AND included MATCHES "^[a-z_0-9/]+\\.h$"))
+        set(rule "common/ includes only common/ and the standard library")
+      endif()
     endif()
   elseif(top IN_LIST app_folders)
     if(NOT (target STREQUAL "platform" OR target IN_LIST app_folders))

@@ -120,6 +120,8 @@ TEST(ScenarioParserErrors, Chords) {
         {"key hold a 0", 1, 12, "expected a count of at least 1, found \"0\""},
         {"key hold a -1", 1, 12, "expected a count such as 0 or 3, found \"-1\""},
         {"key hold a 99999999999999999999", 1, 12, "count \"99999999999999999999\" is too large"},
+        {"key hold a 100001", 1, 12,
+         "expected a count of at most 100000 key-downs, found \"100001\""},
         {"key flags", 1, 10,
          "expected modifiers such as cmd+shift or none, found the end of the line"},
         {"key flags cmd+c", 1, 15, "expected a modifier, found the key \"c\""},

@@ -85,6 +85,7 @@ TEST(ScenarioParser, KeyboardStatements) {
         {"key down cmd+c", KeyDown{{keyC, modifier::cmd}}},
         {"key hold a 1", KeyHold{{keyA, 0}, 1}},
         {"key hold cmd+down 30", KeyHold{{keyDown, modifier::cmd}, 30}},
+        {"key hold a 100000", KeyHold{{keyA, 0}, 100'000}},
         {"key flags none", KeyFlags{0}},
         {"key flags shift+cmd", KeyFlags{modifier::cmd | modifier::shift}},
         {"post down cmd+c", Post{KeyEdge::down, {keyC, modifier::cmd}, false}},

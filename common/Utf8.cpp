@@ -1,6 +1,6 @@
-#include "simulator/scenario/Utf8.h"
+#include "common/Utf8.h"
 
-namespace skelvane::scenario {
+namespace skelvane {
 
 std::size_t utf8SequenceLength(std::string_view text) {
     if (text.empty()) {
@@ -58,4 +58,4 @@ std::size_t findInvalidUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
-}  // namespace skelvane::scenario
+}  // namespace skelvane
