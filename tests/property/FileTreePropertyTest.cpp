@@ -176,7 +176,7 @@ std::string realTree(system::Session& session) {
         }
         text += entry;
         if (!entry.ends_with('/')) {
-            text += "=\"" + session.sandbox.readFile(entry).value_or("(unreadable)") + "\"";
+            text += "=\"" + session.sandbox.readFile(entry).valueOr("(unreadable)") + "\"";
         }
     }
     return text;
