@@ -156,6 +156,7 @@ rc::Gen<Step> genAfterLaunch() {
         {1, gen::map(gen::element<std::int64_t>(100 * ms, 1000 * ms, 2000 * ms),
                      [](std::int64_t ns) { return withNanoseconds(StepKind::tapTimeout, ns); })},
         {2, genSwitch(StepKind::trust, 3)},
+        {1, genSwitch(StepKind::select, 2)},
         {1, genSwitch(StepKind::tapFault, 1)},
         {1, genSwitch(StepKind::eventFault, 1)},
         {2, genSwitch(StepKind::disableTap, 2)},

@@ -57,6 +57,8 @@ enum class StepKind {
     wait,
     busy,        // nanoseconds: how long the main thread is kept
     tapTimeout,  // nanoseconds: the session's tap timeout, above 0
+    select,      // on: select the preamble's file in Finder; off: open the folder again, which
+                 // leaves nothing selected
 };
 
 struct Step {

@@ -126,6 +126,9 @@ bool KeyboardModel::apply(const Step& step) {
         case StepKind::tapTimeout:
             tapTimeout_ = step.nanoseconds;
             break;
+        case StepKind::select:
+            selected_ = step.on;
+            break;
         case StepKind::busy:
         case StepKind::activate:
         case StepKind::keyDown:
@@ -308,10 +311,10 @@ void KeyboardModel::deliver(const Event& event) {
     delivered.chord = event.chord;
     delivered.marked = event.marked;
     delivered_[frontmost_].push_back(delivered);
-    // Finder writes the pasteboard on a Command+C key-down: the preamble of every sequence has
-    // selected a file there, and no step selects anything else.
-    if (frontmost_ == App::finder && event.kind == EventKind::down && event.chord.keyCode == keyC &&
-        (event.chord.flags & shortcutModifiers) == command) {
+    // Finder writes the pasteboard on a Command+C key-down, unless nothing is selected there and
+    // its Copy is disabled. The preamble of every sequence selects a file.
+    if (selected_ && frontmost_ == App::finder && event.kind == EventKind::down &&
+        event.chord.keyCode == keyC && (event.chord.flags & shortcutModifiers) == command) {
         ++pasteboardChanges_;
     }
 }

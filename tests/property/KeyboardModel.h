@@ -85,6 +85,7 @@ class KeyboardModel {
     App frontmost_ = App::finder;
     std::deque<Work> queue_;
     int pasteboardChanges_ = 0;
+    bool selected_ = true;
     std::int64_t now_ = 0;
     std::int64_t tapTimeout_ = defaultTapTimeout;
     // Skelvane.

@@ -78,6 +78,9 @@ sc::StatementBody toBody(const Step& step, int& line) {
             return sc::Busy{step.nanoseconds};
         case StepKind::tapTimeout:
             return sc::SystemTapTimeout{step.nanoseconds};
+        case StepKind::select:
+            return step.on ? sc::StatementBody{sc::FinderSelect{{"selected.txt"}}}
+                           : sc::StatementBody{sc::FinderOpen{""}};
     }
     return sc::Wait{};
 }
