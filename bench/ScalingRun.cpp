@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
@@ -24,6 +25,31 @@ double residentMebibytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
            (1024.0 * 1024.0);
 }
+
+// What the kernel counts for this process that can stall one event: page faults, and the times
+// it gave up the processor or was taken off it.
+struct Interruptions {
+    long faults = 0;
+    long switches = 0;
+
+    static Interruptions now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return Interruptions{usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw + usage.ru_nivcsw};
+    }
+    Interruptions since(const Interruptions& before) const {
+        return Interruptions{faults - before.faults, switches - before.switches};
+    }
+};
+
+// Events slower than `threshold`, and how many of them the kernel interrupted.
+struct SlowEvents {
+    double thresholdNanoseconds;
+    long count = 0;
+    long switched = 0;
+    long faulted = 0;
+    long allocated = 0;
+};
 
 // A fixed pseudo-random sequence, so that every run sends the same session.
 class Mix {
@@ -81,13 +107,30 @@ int runScaling(long events) {
     double worst = 0;
     long worstAt = 0;
     long sampleAllocations = allocationCount();
+    Interruptions worstInterruptions;
+    long worstAllocations = 0;
+    SlowEvents slow[] = {{100'000.0}, {1'000'000.0}};
+    char what[64] = "";
+    char worstWhat[64] = "";
     auto timed = [&](auto&& work) {
+        // The kernel's counts are read outside the timed part: they cost a system call each.
+        const Interruptions before = Interruptions::now();
+        const long allocationsBefore = allocationCount();
         const auto start = std::chrono::steady_clock::now();
         work();
         bench.settle();
-        const double nanoseconds =
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                .count();
+        const auto end = std::chrono::steady_clock::now();
+        const long eventAllocations = allocationCount() - allocationsBefore;
+        const Interruptions during = Interruptions::now().since(before);
+        const double nanoseconds = std::chrono::duration<double, std::nano>(end - start).count();
+        for (auto& bucket : slow) {
+            if (nanoseconds > bucket.thresholdNanoseconds) {
+                ++bucket.count;
+                bucket.switched += during.switches > 0 ? 1 : 0;
+                bucket.faulted += during.faults > 0 ? 1 : 0;
+                bucket.allocated += eventAllocations > 0 ? 1 : 0;
+            }
+        }
         ++sent;
         sampleNanoseconds += nanoseconds;
         if (nanoseconds > sampleWorst) {
@@ -96,6 +139,9 @@ int runScaling(long events) {
         if (nanoseconds > worst) {
             worst = nanoseconds;
             worstAt = sent;
+            worstInterruptions = during;
+            std::snprintf(worstWhat, sizeof worstWhat, "%s", what);
+            worstAllocations = eventAllocations;
         }
         if (sent % sampleEvery == 0) {
             const long allocations = allocationCount();
@@ -114,15 +160,33 @@ int runScaling(long events) {
         if (step.kind == Step::Kind::activate) {
             inFinder = !inFinder;
             auto* target = inFinder ? &bench.finder() : &bench.otherApplication();
+            std::snprintf(what, sizeof what, "an activation of %s",
+                          inFinder ? "Finder" : "TextEdit");
             timed([&] { (void)session.applications.activate(target); });
             continue;
         }
         for (auto type : {system::KeyEventType::keyDown, system::KeyEventType::keyUp}) {
             const system::KeyEvent event = hardwareKey(type, step.key, step.flags);
+            std::snprintf(what, sizeof what, "key %u %s, flags 0x%llx, in %s",
+                          static_cast<unsigned>(step.key),
+                          type == system::KeyEventType::keyDown ? "down" : "up",
+                          static_cast<unsigned long long>(step.flags),
+                          inFinder ? "Finder" : "TextEdit");
             timed([&] { session.events.postAtHardwareLevel(event, "hardware"); });
         }
     }
-    std::printf("slowest single event: %.1f µs, event %ld of %ld\n", worst / 1000.0, worstAt, sent);
+    std::printf(
+        "slowest single event: %.1f µs, event %ld of %ld (%s): %ld allocations, %ld page faults, "
+        "%ld context switches during it\n",
+        worst / 1000.0, worstAt, sent, worstWhat, worstAllocations, worstInterruptions.faults,
+        worstInterruptions.switches);
+    for (const auto& bucket : slow) {
+        std::printf(
+            "events over %.0f µs: %ld; with a context switch: %ld, a page fault: %ld, an "
+            "allocation: %ld\n",
+            bucket.thresholdNanoseconds / 1000.0, bucket.count, bucket.switched, bucket.faulted,
+            bucket.allocated);
+    }
     return 0;
 }
 
