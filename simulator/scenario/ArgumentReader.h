@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "simulator/scenario/AppRef.h"
 #include "simulator/scenario/Chord.h"
@@ -101,6 +102,36 @@ class ArgumentReader {
     std::optional<ParseError> error_;
 };
 
+// The words of `choices` as an error lists them: `"on" or "off"`, with `first` written ahead of
+// them and `last` after them when given: `a string, "number" or "absent"`.
+template <typename T>
+std::string listChoices(std::span<const Word<T>> choices, std::string_view first = {},
+                        std::string_view last = {}) {
+    std::vector<std::string> items;
+    if (!first.empty()) {
+        items.emplace_back(first);
+    }
+    for (const Word<T>& choice : choices) {
+        items.push_back("\"" + std::string(choice.text) + "\"");
+    }
+    if (!last.empty()) {
+        items.emplace_back(last);
+    }
+    std::string list;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index > 0) {
+            list += index + 1 == items.size() ? " or " : ", ";
+        }
+        list += items[index];
+    }
+    return list;
+}
+template <typename T, std::size_t N>
+std::string listChoices(const Words<T, N>& choices, std::string_view first = {},
+                        std::string_view last = {}) {
+    return listChoices(std::span<const Word<T>>(choices), first, last);
+}
+
 template <typename T>
 std::optional<T> ArgumentReader::choose(std::span<const Word<T>> choices,
                                         std::string_view expected) {
@@ -115,21 +146,7 @@ std::optional<T> ArgumentReader::choose(std::span<const Word<T>> choices,
             }
         }
     }
-    if (!expected.empty()) {
-        return this->expected(expected);
-    }
-    std::string list;
-    std::size_t index = 0;
-    for (const auto& choice : choices) {
-        if (index > 0) {
-            list += index + 1 == choices.size() ? " or " : ", ";
-        }
-        list += '"';
-        list += choice.text;
-        list += '"';
-        ++index;
-    }
-    return this->expected(list);
+    return this->expected(expected.empty() ? listChoices(choices) : std::string(expected));
 }
 
 }  // namespace skelvane::scenario

@@ -25,7 +25,8 @@ Result<DeliveredEvent, ParseError> parseDeliveredEntry(const TokenLine& line) {
     DeliveredEvent event;
     event.line = line.number;
     event.column = first.column;
-    const auto kind = reader.choose(deliveredKindWords, "\"down\", \"up\", \"flags\" or \"end\"");
+    const auto kind =
+        reader.choose(deliveredKindWords, listChoices(deliveredKindWords, {}, "\"end\""));
     std::optional<DeliveredEvent> entry;
     if (kind) {
         event.kind = *kind;

@@ -252,7 +252,7 @@ Body bundle(Input& in) {
         entry.string = *reader.string(aString);
         return entry;
     }
-    const auto kind = reader.choose(bundleValueWords, "a string, \"number\" or \"absent\"");
+    const auto kind = reader.choose(bundleValueWords, listChoices(bundleValueWords, "a string"));
     if (!kind) {
         return std::nullopt;
     }
