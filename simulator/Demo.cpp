@@ -202,7 +202,8 @@ int runDemo(const DemoOptions& options) {
         }
     }
     auto content = session.sandbox.readFile("Documents/Final/letter.txt");
-    printLine("\nDocuments/Final/letter.txt reads: \"" + content.valueOr("") + "\"");
+    std::printf("\n");
+    printLine("Documents/Final/letter.txt reads: \"" + content.valueOr("") + "\"");
     const bool intact = content && *content == letter;
     std::printf(intact ? "The letter moved, content intact.\n" : "The letter did not arrive.\n");
     return intact ? 0 : 1;
