@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/FileReader.h"
+#include "common/RelativePath.h"
 #include "platform/foundation/Catalog.h"
 #include "platform/foundation/LanguageMatch.h"
 #include "platform/foundation/Locale.h"
@@ -59,15 +60,7 @@ fs::path Bundle::resourcePath() const {
 std::optional<fs::path> Bundle::pathForResource(std::string_view name,
                                                 std::string_view extension) const {
     const std::string file = std::string(name) + std::string(extension);
-    if (file.empty() || file.front() == '/' || file.find('\0') != std::string::npos) {
-        return std::nullopt;
-    }
-    for (const auto& part : fs::path(file)) {
-        if (part.empty() || part == ".." || part == ".") {
-            return std::nullopt;
-        }
-    }
-    if (file.back() == '/' || file.find("//") != std::string::npos) {
+    if (!skelvane::checkRelativePath(file)) {
         return std::nullopt;
     }
     std::error_code error;
