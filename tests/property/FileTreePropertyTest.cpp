@@ -81,8 +81,10 @@ rc::Gen<TreeSetup> genSetup() {
                     where == 0 || setup.folders.empty()
                         ? std::string()
                         : setup.folders[static_cast<std::size_t>(where) % setup.folders.size()];
+                std::string content = "f";
+                content += std::to_string(++number);
                 setup.files.emplace_back((parent.empty() ? "" : parent + "/") + name,
-                                         "f" + std::to_string(++number));
+                                         std::move(content));
             }
             return setup;
         },
@@ -176,7 +178,9 @@ std::string realTree(system::Session& session) {
         }
         text += entry;
         if (!entry.ends_with('/')) {
-            text += "=\"" + session.sandbox.readFile(entry).valueOr("(unreadable)") + "\"";
+            text += "=\"";
+            text += session.sandbox.readFile(entry).valueOr("(unreadable)");
+            text += '"';
         }
     }
     return text;
