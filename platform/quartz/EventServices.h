@@ -14,8 +14,9 @@ using EventRef = std::unique_ptr<Event>;
 // The source an event is created from; events made by this process carry none.
 struct EventSource;
 
-// Creates a keyboard event for `keyCode` with no flags set, or returns null when the system
-// cannot create one.
+// Creates a keyboard event for `keyCode`, or returns null when the system cannot create one.
+// With no source the event starts with the modifier flags held at this moment: a caller that
+// wants exact flags sets them rather than OR-ing into these.
 EventRef createKeyboardEvent(const EventSource* source, KeyCode keyCode, bool keyDown);
 
 enum class EventTapLocation : std::uint32_t {
@@ -56,7 +57,9 @@ class MachPort {
 };
 using MachPortRef = std::shared_ptr<MachPort>;
 
-// Creates an event tap, disabled until enabled, or returns null when the system refuses one.
+// Creates an event tap, enabled from the start, or returns null when the system refuses one (a
+// tap at the hardware location needs root). Events reach `callback` only once the tap's source
+// is on a run loop that runs; a listen-only tap's returned event is ignored.
 MachPortRef tapCreate(EventTapLocation location, EventTapPlacement placement,
                       EventTapOptions options, EventMask eventsOfInterest,
                       EventTapCallBack callback, void* userInfo);

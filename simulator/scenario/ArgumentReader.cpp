@@ -197,8 +197,11 @@ std::optional<Count> ArgumentReader::count(Count minimum, Count maximum, std::st
         return expected("a count of at least " + std::to_string(minimum));
     }
     if (*value > maximum) {
-        return expected("a count of at most " + std::to_string(maximum) +
-                        (unit.empty() ? "" : " " + std::string(unit)));
+        std::string bound = "a count of at most " + std::to_string(maximum);
+        if (!unit.empty()) {
+            bound.append(" ").append(unit);
+        }
+        return expected(bound);
     }
     ++next_;
     return *value;

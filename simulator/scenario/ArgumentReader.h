@@ -112,7 +112,9 @@ std::string listChoices(std::span<const Word<T>> choices, std::string_view first
         items.emplace_back(first);
     }
     for (const Word<T>& choice : choices) {
-        items.push_back("\"" + std::string(choice.text) + "\"");
+        std::string quoted(1, '"');
+        quoted.append(choice.text).push_back('"');
+        items.push_back(std::move(quoted));
     }
     if (!last.empty()) {
         items.emplace_back(last);
