@@ -86,6 +86,8 @@ class Interpreter::Step {
     // menu
     std::optional<Failure> operator()(const scenario::Language& s) const;
     std::optional<Failure> operator()(const scenario::MenuChoose& s) const;
+    std::optional<Failure> operator()(const scenario::MenuOpen& s) const;
+    std::optional<Failure> operator()(const scenario::MenuClose& s) const;
     std::optional<Failure> operator()(const scenario::ExpectIcon& s) const;
     std::optional<Failure> operator()(const scenario::ExpectMenu& s) const;
     std::optional<Failure> operator()(const scenario::ExpectRunning& s) const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace skelvane::system {
 
@@ -162,27 +164,43 @@ void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanos
     if (trace_.enabled()) {
         trace_.line(clock_.now(), "hardware", std::string(origin) + " " + describeEvent(queued));
     }
-    KeyEvent event = queued;
-    // The taps in the chain when the event arrives, in chain order, each once. A callback may add
+    if (!held_.empty()) [[unlikely]] {
+        // The stream keeps its order: nothing overtakes an event that waits for a tap.
+        held_.push_back(InFlight{queued, std::string(origin), queuedAt});
+        if (trace_.enabled()) {
+            trace_.line(clock_.now(), "events",
+                        describeEvent(queued) + " waits behind the events a tap holds");
+        }
+        return;
+    }
+    InFlight flight{queued, std::string(), queuedAt, ++deliveries_, nextId_};
+    if (!walk(flight)) {
+        flight.origin = origin;
+        held_.push_back(std::move(flight));
+    }
+}
+
+bool EventSystem::walk(InFlight& flight) {
+    KeyEvent& event = flight.event;
+    // The taps in the chain when the event arrived, in chain order, each once. A callback may add
     // or remove taps, its own too: then the walk starts over from the head, passing the taps that
-    // have already had the event and those that joined during this delivery.
-    const std::uint64_t delivery = ++deliveries_;
-    const int joinedLater = nextId_;
+    // have already had the event and those that joined since it arrived.
     std::uint64_t version = chainVersion_;
     for (std::size_t index = 0; index < chain_.size(); ++index) {
         TapRecord* tap = &chain_[index];
-        if (tap->lastDelivery == delivery || tap->id >= joinedLater) {
+        if (tap->lastDelivery == flight.delivery || tap->id >= flight.joinedLater) {
             continue;
         }
-        tap->lastDelivery = delivery;
         if (!tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type)) {
+            tap->lastDelivery = flight.delivery;
             continue;
         }
         const int id = tap->id;
         const bool listenOnly = tap->options == TapOptions::listenOnly;
         // The system waits for an active tap's answer, up to the timeout; a listen-only tap is
         // handed a copy and never waited for.
-        if (!listenOnly && clock_.now() - queuedAt >= tapTimeout_) {
+        if (!listenOnly && clock_.now() - flight.queuedAt >= tapTimeout_) {
+            tap->lastDelivery = flight.delivery;
             tap->enabled = false;
             trace_.line(clock_.now(), "taps",
                         "event tap " + std::to_string(id) + " did not answer " +
@@ -191,6 +209,34 @@ void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanos
             queueNotice(id, KeyEventType::tapDisabledByTimeout);
             continue;
         }
+        if (!servicedIn(tap->mode, mainThread_.runLoopMode())) [[unlikely]] {
+            if (listenOnly) {
+                tap->lastDelivery = flight.delivery;
+                trace_.line(clock_.now(), "taps",
+                            "listen-only event tap " + std::to_string(id) + " misses " +
+                                describeEvent(event) + ": its source is not serviced now");
+                continue;
+            }
+            // The run loop does not read this tap's source now: the event waits for it, and the
+            // system gives up on the tap when the event's tap timeout falls due.
+            trace_.line(clock_.now(), "taps",
+                        "event tap " + std::to_string(id) + "'s source is not serviced in the " +
+                            "event-tracking mode: " + describeEvent(event) + " waits");
+            const Nanoseconds due =
+                tapTimeout_ > std::numeric_limits<Nanoseconds>::max() - flight.queuedAt
+                    ? std::numeric_limits<Nanoseconds>::max()
+                    : flight.queuedAt + tapTimeout_;
+            mainThread_.enqueueAt(
+                due, WorkItem{WorkKind::event, Owner::system,
+                              WorkLabel::withTime("the tap timeout of a waiting event, due ", due),
+                              [this, delivery = flight.delivery] {
+                                  if (!held_.empty() && held_.front().delivery == delivery) {
+                                      resumeHeld();
+                                  }
+                              }});
+            return false;
+        }
+        tap->lastDelivery = flight.delivery;
         const KeyEvent before = event;
         // The callback may remove its own tap, and the record with it: call a copy.
         const TapCallback callback = tap->callback;
@@ -216,7 +262,7 @@ void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanos
                 trace_.line(clock_.now(), "tap " + std::to_string(id),
                             "swallowed " + describeEvent(before));
             }
-            return;
+            return true;
         }
         event = *result;
         if (trace_.enabled()) {
@@ -230,12 +276,55 @@ void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanos
     if (target == nullptr) {
         trace_.line(clock_.now(), "delivery",
                     "no frontmost application: " + describeEvent(event) + " is dropped");
-        return;
+        return true;
     }
     if (trace_.enabled()) {
         trace_.line(clock_.now(), "delivery", target->name() + " receives " + describeEvent(event));
     }
     target->receive(event);
+    return true;
+}
+
+void EventSystem::resumeHeld() {
+    while (!held_.empty()) {
+        InFlight& flight = held_.front();
+        if (flight.delivery == 0) {
+            flight.delivery = ++deliveries_;
+            flight.joinedLater = nextId_;
+        }
+        if (trace_.enabled()) {
+            trace_.line(clock_.now(), "events",
+                        describeEvent(flight.event) + " held since " + formatTime(flight.queuedAt) +
+                            " goes on");
+        }
+        if (!walk(flight)) {
+            return;
+        }
+        held_.pop_front();
+    }
+}
+
+void EventSystem::queueResume(WorkLabel why) {
+    if (!held_.empty()) {
+        mainThread_.enqueue(
+            WorkItem{WorkKind::event, Owner::system, std::move(why), [this] { resumeHeld(); }});
+    }
+}
+
+void EventSystem::removeAllTaps() {
+    chain_.clear();
+    ++chainVersion_;
+    heldNotices_.clear();
+    queueResume("the events the removed taps held go on");
+}
+
+void EventSystem::runLoopModeChanged() {
+    queueResume("the events that waited for the run loop's mode go on");
+    std::vector<HeldNotice> notices;
+    notices.swap(heldNotices_);
+    for (const HeldNotice& held : notices) {
+        queueNotice(held.tapId, held.notice);
+    }
 }
 
 void EventSystem::disableTap(int id, KeyEventType notice) {
@@ -251,17 +340,24 @@ void EventSystem::disableTap(int id, KeyEventType notice) {
 }
 
 void EventSystem::queueNotice(int id, KeyEventType notice) {
-    mainThread_.enqueue(WorkItem{WorkKind::disableNotice, Owner::skelvane,
-                                 "tap " + std::to_string(id) + " is told it was disabled",
-                                 [this, id, notice] {
-                                     const TapRecord* tap = this->tap(id);
-                                     if (tap == nullptr || !tap->onRunLoop) {
-                                         return;
-                                     }
-                                     // What the callback returns for a notice goes nowhere.
-                                     const TapCallback callback = tap->callback;
-                                     (void)callback(KeyEvent{notice});
-                                 }});
+    mainThread_.enqueue(WorkItem{
+        WorkKind::disableNotice, Owner::skelvane,
+        "tap " + std::to_string(id) + " is told it was disabled", [this, id, notice] {
+            const TapRecord* tap = this->tap(id);
+            if (tap == nullptr || !tap->onRunLoop) {
+                return;
+            }
+            // A notice reaches the callback through the tap's source.
+            if (!servicedIn(tap->mode, mainThread_.runLoopMode())) {
+                trace_.line(clock_.now(), "taps",
+                            "the notice waits for event tap " + std::to_string(id) + "'s source");
+                heldNotices_.push_back(HeldNotice{id, notice});
+                return;
+            }
+            // What the callback returns for a notice goes nowhere.
+            const TapCallback callback = tap->callback;
+            (void)callback(KeyEvent{notice});
+        }});
 }
 
 }  // namespace skelvane::system

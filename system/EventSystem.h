@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,9 +24,15 @@ enum class TapLocation { hardware, session, annotatedSession };
 enum class TapPlacement { head, tail };
 // A listen-only tap sees events but cannot change or swallow them.
 enum class TapOptions { filter, listenOnly };
-// The run-loop mode a tap's source was added in. The main run loop of this session always runs in
-// the default mode, which both include.
+// The run-loop mode a tap's source was added in. The common modes include the default and the
+// event-tracking mode; the default mode alone leaves the source unserviced while a menu is
+// tracked.
 enum class SourceMode { defaultMode, commonModes };
+
+// Whether a run loop running in `running` services a source added in `added`.
+constexpr bool servicedIn(SourceMode added, RunLoopMode running) {
+    return added == SourceMode::commonModes || running == RunLoopMode::defaultMode;
+}
 
 // A tap's callback. Returns the event to pass on, changed or not, or nothing to swallow it. For a
 // disable notice the system hands it an event of that type and ignores what it returns. It copies
@@ -61,6 +68,10 @@ struct TaggedEventRewrite {
 // enabled taps in chain order, and reaches the frontmost application unless a tap swallowed it.
 // An active tap that has not answered an event within the tap timeout (its main thread was busy)
 // is passed by: the event goes on unchanged, the tap is disabled and told so.
+// An active tap whose source the main run loop's current mode does not service holds the stream:
+// its event, and every event behind it, waits until the run loop services the source again or
+// the tap timeout of the waiting event falls due. A listen-only tap in that state misses the
+// events that pass meanwhile; a disable notice for such a tap waits for its source.
 class EventSystem {
   public:
     static constexpr Nanoseconds defaultTapTimeout = nanosecondsPerSecond;
@@ -108,14 +119,36 @@ class EventSystem {
     const std::vector<TaggedEventRewrite>& taggedEventRewrites() const { return taggedRewrites_; }
     bool eventCreationFails() const { return faults_.eventCreateFails; }
 
-    // Removes every tap, as when their process ends.
-    void removeAllTaps() {
-        chain_.clear();
-        ++chainVersion_;
-    }
+    // Removes every tap, as when their process ends; the events they held go on.
+    void removeAllTaps();
+
+    // Skelvane's main run loop has changed its mode (MainThread::runLoopMode): what waited for a
+    // source that the new mode services goes on, in pieces of main-thread work of its own.
+    void runLoopModeChanged();
+    // Events that reached the stream and wait for a tap's source, the first one included.
+    std::size_t heldEvents() const { return held_.size(); }
 
   private:
+    // An event on its way through the chain, kept while it waits for a tap's source. `delivery`
+    // is 0 until its walk along the chain has begun.
+    struct InFlight {
+        KeyEvent event;
+        std::string origin;
+        Nanoseconds queuedAt = 0;
+        std::uint64_t delivery = 0;
+        int joinedLater = 0;
+    };
+    struct HeldNotice {
+        int tapId;
+        KeyEventType notice;
+    };
+
     void deliver(const KeyEvent& queued, std::string_view origin, Nanoseconds queuedAt);
+    // Walks `flight` along the chain from where it stopped; false when it has to wait.
+    bool walk(InFlight& flight);
+    // Sends the held events on, in order, until one has to wait again.
+    void resumeHeld();
+    void queueResume(WorkLabel why);
     void queueNotice(int id, KeyEventType notice);
     TapRecord* findTap(int id);
 
@@ -130,6 +163,8 @@ class EventSystem {
     std::uint64_t chainVersion_ = 0;
     std::uint64_t deliveries_ = 0;
     std::vector<TaggedEventRewrite> taggedRewrites_;
+    std::deque<InFlight> held_;
+    std::vector<HeldNotice> heldNotices_;
     int tapsCreated_ = 0;
     int nextId_ = 1;
     KeyFlags heldModifiers_ = 0;

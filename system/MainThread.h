@@ -29,6 +29,11 @@ enum class WorkKind {
 // Whose work it is: Skelvane's goes away with its process.
 enum class Owner { system, skelvane };
 
+// The mode Skelvane's main run loop runs in: the default mode, or the event-tracking mode while
+// one of its menus is being tracked. The main queue, notifications and view updates are serviced
+// in both; a run-loop source only in the modes it was added for.
+enum class RunLoopMode { defaultMode, eventTracking };
+
 // What a piece of work runs. Its captures live inside the item, so queueing allocates nothing; a
 // lambda that captures more than fits does not compile.
 using Task = InlineFunction<void(), 64>;
@@ -83,6 +88,9 @@ class MainThread {
     // Forgets every queued piece of work of `owner`.
     void dropOwnedBy(Owner owner);
 
+    RunLoopMode runLoopMode() const { return runLoopMode_; }
+    void setRunLoopMode(RunLoopMode mode) { runLoopMode_ = mode; }
+
   private:
     struct Timer {
         Nanoseconds due;
@@ -98,6 +106,7 @@ class MainThread {
     std::uint64_t nextSequence_ = 0;
     std::optional<WorkKind> running_;
     std::size_t skelvaneBlocksStarted_ = 0;
+    RunLoopMode runLoopMode_ = RunLoopMode::defaultMode;
 };
 
 }  // namespace skelvane::system

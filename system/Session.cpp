@@ -94,12 +94,28 @@ bool Session::openUrl(const std::string& url, const std::string& scheme, const s
     return true;
 }
 
+void Session::openSkelvaneMenu() {
+    note("menu", "Skelvane's menu stays open: its main run loop runs in the event-tracking mode");
+    mainThread.setRunLoopMode(RunLoopMode::eventTracking);
+    events.runLoopModeChanged();
+}
+
+void Session::closeSkelvaneMenu() {
+    if (!skelvaneMenuOpen()) {
+        return;
+    }
+    note("menu", "Skelvane's menu closes: its main run loop runs in the default mode");
+    mainThread.setRunLoopMode(RunLoopMode::defaultMode);
+    events.runLoopModeChanged();
+}
+
 void Session::terminateSkelvane() {
     if (!skelvane.running() || terminating_) {
         return;
     }
     terminating_ = true;
     note("process", "Skelvane terminates");
+    closeSkelvaneMenu();
     events.removeAllTaps();
     applications.removeActivationObservers();
     applications.endKnownFrontmost();

@@ -93,6 +93,13 @@ class Session {
     bool openUrl(const std::string& url, const std::string& scheme, const std::string& path,
                  const std::string& query);
 
+    // The user opens Skelvane's menu-bar menu and keeps it open: until it closes, Skelvane's main
+    // run loop runs in the event-tracking mode. Closing it, or Skelvane terminating, returns the
+    // run loop to the default mode.
+    void openSkelvaneMenu();
+    void closeSkelvaneMenu();
+    bool skelvaneMenuOpen() const { return mainThread.runLoopMode() == RunLoopMode::eventTracking; }
+
     // Ends Skelvane's process: its taps, observers and queued work go with it at once; the process
     // itself finishes in a piece of main-thread work of its own, after the code that asked has
     // returned.

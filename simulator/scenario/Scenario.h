@@ -290,9 +290,24 @@ struct Language {
     bool operator==(const Language&) const = default;
 };
 
+// The word after `menu`.
+enum class MenuVerb { choose, open, close };
+
+// Opens the menu, unless it is open, and chooses; the menu is closed afterwards.
 struct MenuChoose {
     std::string title;
     bool operator==(const MenuChoose&) const = default;
+};
+
+// The menu opens and stays open until `menu close`, a `menu choose`, or Skelvane terminating. The
+// file is refused when a `menu open` comes while the menu is open, or a `menu close` while it is
+// closed.
+struct MenuOpen {
+    bool operator==(const MenuOpen&) const = default;
+};
+
+struct MenuClose {
+    bool operator==(const MenuClose&) const = default;
 };
 
 struct ExpectIcon {
@@ -414,10 +429,10 @@ using StatementBody =
                  ExpectTap, ExpectTapsCreated, ExpectFrontmost, ExpectDelivered, ExpectFile,
                  ExpectNoFile, ExpectStdout, ExpectNotified, ExpectPrompts, LoginItemStatus,
                  LoginItemRegister, LoginItemUnregister, ExpectLaunchAtLogin, ExpectLoginItemStatus,
-                 ExpectLoginItemCalls, Language, MenuChoose, ExpectIcon, ExpectMenu, ExpectRunning,
-                 BundleKey, BundleInfoAbsent, Click, Close, ExpectWindowOpen, ExpectWindowTitle,
-                 ExpectWindowSize, ExpectWindowResizable, ExpectWindowText, ExpectWindowCount,
-                 ExpectOpened, Snapshot>;
+                 ExpectLoginItemCalls, Language, MenuChoose, MenuOpen, MenuClose, ExpectIcon,
+                 ExpectMenu, ExpectRunning, BundleKey, BundleInfoAbsent, Click, Close,
+                 ExpectWindowOpen, ExpectWindowTitle, ExpectWindowSize, ExpectWindowResizable,
+                 ExpectWindowText, ExpectWindowCount, ExpectOpened, Snapshot>;
 
 // One statement, at the 1-based line and byte column of its first word.
 struct Statement {

@@ -117,7 +117,7 @@ class Parser {
     }
 
     Step addStatement(const TokenLine& line, std::vector<Statement>& into, bool insideTogether) {
-        auto parsed = parseStatement(line, StatementContext{insideTogether, launched_});
+        auto parsed = parseStatement(line, StatementContext{insideTogether, launched_, menuOpen_});
         if (!parsed) {
             return err(std::move(parsed).error());
         }
@@ -135,8 +135,15 @@ class Parser {
         } else {
             queuedInTogether_ = 0;
         }
-        if (std::holds_alternative<Launch>(statement.statement.body)) {
+        const StatementBody& body = statement.statement.body;
+        if (std::holds_alternative<Launch>(body)) {
             launched_ = true;
+        }
+        if (std::holds_alternative<MenuOpen>(body)) {
+            menuOpen_ = true;
+        } else if (std::holds_alternative<MenuClose>(body) ||
+                   std::holds_alternative<MenuChoose>(body)) {
+            menuOpen_ = false;
         }
         if (statement.opensBlock) {
             open_ = std::move(statement.statement);
@@ -152,6 +159,9 @@ class Parser {
     // What the open `together` block queues so far.
     std::int64_t queuedInTogether_ = 0;
     bool launched_ = false;
+    // Whether the menu is open at this point of the file. Only `menu open` opens it and only
+    // `menu close` and `menu choose` close it (Quit is chosen from the menu), so this is exact.
+    bool menuOpen_ = false;
 };
 
 }  // namespace

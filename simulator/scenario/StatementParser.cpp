@@ -223,9 +223,20 @@ Body language(Input& in) {
 }
 
 Body menu(Input& in) {
-    const auto choose = in.reader.choose<bool>({{"choose", true}});
+    const auto verb = in.reader.choose(menuVerbWords);
+    if (!verb) {
+        return std::nullopt;
+    }
+    switch (*verb) {
+        case MenuVerb::open:
+            return MenuOpen{};
+        case MenuVerb::close:
+            return MenuClose{};
+        case MenuVerb::choose:
+            break;
+    }
     auto title = in.reader.string("the item's title as a string");
-    return choose && title ? Body{MenuChoose{std::move(*title)}} : std::nullopt;
+    return title ? Body{MenuChoose{std::move(*title)}} : std::nullopt;
 }
 
 // ---- windows ----
@@ -601,6 +612,14 @@ Result<ParsedStatement, ParseError> parseStatement(const TokenLine& line,
     Input in{reader, line.number, context.insideTogether};
     Body body = form->parse(in);
     if (body && reader.finish()) {
+        if (std::holds_alternative<MenuOpen>(*body) && context.menuOpen) {
+            return failure(
+                "\"menu open\" while the menu is open: it stays open until "
+                "\"menu close\" or \"menu choose\"");
+        }
+        if (std::holds_alternative<MenuClose>(*body) && !context.menuOpen) {
+            return failure("\"menu close\" while the menu is closed: open it with \"menu open\"");
+        }
         return ParsedStatement{Statement{line.number, first.column, std::move(*body)},
                                in.opensBlock};
     }

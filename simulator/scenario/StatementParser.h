@@ -11,6 +11,8 @@ namespace skelvane::scenario {
 struct StatementContext {
     bool insideTogether = false;
     bool launched = false;  // a `launch` came earlier in the file
+    bool menuOpen =
+        false;  // a `menu open` came earlier, and no `menu close` or `menu choose` since
 };
 
 struct ParsedStatement {

@@ -142,7 +142,13 @@ struct Describer {
 
     std::string operator()(const Language& s) const { return "language " + s.code; }
     std::string operator()(const MenuChoose& s) const {
-        return "menu choose " + quoteAsSource(s.title);
+        return "menu " + word(menuVerbWords, MenuVerb::choose) + " " + quoteAsSource(s.title);
+    }
+    std::string operator()(const MenuOpen&) const {
+        return "menu " + word(menuVerbWords, MenuVerb::open);
+    }
+    std::string operator()(const MenuClose&) const {
+        return "menu " + word(menuVerbWords, MenuVerb::close);
     }
     std::string operator()(const ExpectIcon& s) const {
         return "expect icon " + quoteAsSource(s.symbol);

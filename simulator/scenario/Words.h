@@ -76,6 +76,9 @@ inline constexpr Words<LoginOutcome, 2> unregisterOutcomeWords{
 inline constexpr Words<LoginCall, 2> loginCallWords{
     {{"register", LoginCall::registerItem}, {"unregister", LoginCall::unregisterItem}}};
 
+inline constexpr Words<MenuVerb, 3> menuVerbWords{
+    {{"choose", MenuVerb::choose}, {"open", MenuVerb::open}, {"close", MenuVerb::close}}};
+
 inline constexpr Words<BundleValueKind, 2> bundleValueWords{
     {{"number", BundleValueKind::number}, {"absent", BundleValueKind::absent}}};
 inline constexpr Words<SnapshotTarget, 2> snapshotTargetWords{

@@ -23,6 +23,19 @@ std::string entryText(const system::MenuEntry& entry) {
     return sc::describe(written);
 }
 
+// Resolves the menu as it opens now; the trace shows it.
+std::vector<system::MenuEntry> openMenu(system::Session& session, const system::StatusItem& item) {
+    std::vector<system::MenuEntry> menu = item.openMenu();
+    if (session.trace.enabled()) {
+        std::string shown;
+        for (const auto& entry : menu) {
+            shown += (shown.empty() ? "" : " | ") + entryText(entry);
+        }
+        session.note("menu", "the menu opens: " + shown);
+    }
+    return menu;
+}
+
 }  // namespace
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::Language& s) const {
@@ -35,14 +48,10 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) co
     if (!session_.skelvaneRunning() || !item) {
         return expected("a menu item " + sc::quoteAsSource(s.title), std::string(notRunning));
     }
-    const std::vector<system::MenuEntry> menu = item->openMenu();
-    if (session_.trace.enabled()) {
-        std::string shown;
-        for (const auto& entry : menu) {
-            shown += (shown.empty() ? "" : " | ") + entryText(entry);
-        }
-        session_.note("menu", "the menu opens: " + shown);
-    }
+    // A choice ends the tracking of a menu left open; the run loop is back in its default mode
+    // before the chosen action runs.
+    const std::vector<system::MenuEntry> menu = openMenu(session_, *item);
+    session_.closeSkelvaneMenu();
     std::string titles;
     for (const auto& entry : menu) {
         if (entry.separator) {
@@ -70,6 +79,22 @@ std::optional<Failure> Interpreter::Step::operator()(const sc::MenuChoose& s) co
     }
     return expected("a menu item " + sc::quoteAsSource(s.title),
                     "a menu of " + (titles.empty() ? std::string("nothing") : titles));
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::MenuOpen&) const {
+    const auto& item = session_.menuBar.skelvaneItem();
+    if (!session_.skelvaneRunning() || !item) {
+        return expected("the menu to open", std::string(notRunning));
+    }
+    (void)openMenu(session_, *item);
+    session_.openSkelvaneMenu();
+    return settleHere();
+}
+
+std::optional<Failure> Interpreter::Step::operator()(const sc::MenuClose&) const {
+    // Skelvane's ending closes its menu: closing it again then changes nothing.
+    session_.closeSkelvaneMenu();
+    return settleHere();
 }
 
 std::optional<Failure> Interpreter::Step::operator()(const sc::ExpectIcon& s) const {

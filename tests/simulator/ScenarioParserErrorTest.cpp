@@ -88,7 +88,8 @@ TEST(ScenarioParserErrors, Statements) {
         {"file a.txt content", 1, 12, "expected the content as a string, found \"content\""},
         {"language 12", 1, 10, "expected a language code such as de or en, found \"12\""},
         {"language de-", 1, 10, "expected a language code such as de or en, found \"de-\""},
-        {"menu pick \"Quit\"", 1, 6, "expected \"choose\", found \"pick\""},
+        {"menu pick \"Quit\"", 1, 6, "expected \"choose\", \"open\" or \"close\", found \"pick\""},
+        {"menu open now", 1, 11, "expected the end of the line, found \"now\""},
         {"menu choose Quit", 1, 13, "expected the item's title as a string, found \"Quit\""},
         {"loginitem", 1, 10,
          "expected \"status\", \"register\" or \"unregister\", found the end of the line"},
@@ -334,6 +335,26 @@ TEST(ScenarioParserErrors, SetupComesBeforeTheOnlyLaunch) {
         {"launch\nbundle info absent", 2, 1, "\"bundle\" must come before \"launch\""},
         {"launch\nwait 1s\nlaunch", 3, 1, "a second \"launch\": Skelvane is launched at most once"},
     });
+}
+
+// The menu's state at each line follows from the lines before it: only `menu open` opens it, and
+// `menu close` and `menu choose` close it.
+TEST(ScenarioParserErrors, MenuOpensAndClosesInTurn) {
+    constexpr std::string_view twice =
+        "\"menu open\" while the menu is open: it stays open until \"menu close\" or \"menu "
+        "choose\"";
+    constexpr std::string_view closed =
+        "\"menu close\" while the menu is closed: open it with \"menu open\"";
+    expectErrors({
+        {"launch\nmenu open\nkey a\n  menu open", 4, 3, twice},
+        {"launch\nmenu close", 2, 1, closed},
+        {"launch\nmenu open\nmenu close\nmenu close", 4, 1, closed},
+        {"launch\nmenu open\nmenu choose \"Quit\"\nmenu close", 4, 1, closed},
+        {"launch\ntogether\n  menu open\nend", 3, 3, "\"menu\" is not allowed inside \"together\""},
+    });
+    EXPECT_TRUE(parseScenario("launch\nmenu open\nmenu close\nmenu open\nmenu choose \"A\"\n"
+                              "menu open\nmenu close")
+                    .ok());
 }
 
 TEST(ScenarioParserErrors, BlockContents) {

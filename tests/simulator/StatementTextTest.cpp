@@ -73,6 +73,8 @@ loginitem unregister ok
 expect launch-at-login on
 expect loginitem status enabled
 expect loginitem calls unregister 4
+menu open
+menu close
 menu choose "Quit"
 expect icon "scissors"
 expect menu

@@ -149,6 +149,81 @@ TEST_F(EventSystemTest, AnActiveTapKeptWaitingForTheTimeoutIsPassedByAndDisabled
     }
 }
 
+// While a menu is tracked the main run loop runs in the event-tracking mode: a source added in
+// the common modes is serviced as ever; an active tap whose source is in the default mode alone
+// holds the stream (its events wait, in order) until the run loop is back in the default mode; a
+// listen-only one misses what passes meanwhile.
+TEST_F(EventSystemTest, WhileAMenuIsTrackedOnlyCommonModeSourcesAreServiced) {
+    const struct {
+        SourceMode mode;
+        TapOptions options;
+        std::size_t seenWhileTracking;
+        std::size_t held;
+        std::size_t seenAfter;
+    } cases[] = {
+        {SourceMode::commonModes, TapOptions::filter, 2, 0, 2},
+        {SourceMode::defaultMode, TapOptions::filter, 0, 2, 2},
+        {SourceMode::defaultMode, TapOptions::listenOnly, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + static_cast<int>(c.options));
+        events.removeAllTaps();
+        seen.clear();
+        (void)applications.frontmost()->takeUnchecked();
+        got.clear();
+        const auto id = tap(c.options, true);
+        ASSERT_TRUE(id);
+        events.attachToRunLoop(*id, c.mode);
+        mainThread.setRunLoopMode(RunLoopMode::eventTracking);
+        events.runLoopModeChanged();
+        events.postAtHardwareLevel(keyDown(7), "test");
+        events.postAtHardwareLevel(keyDown(8), "test");
+        ASSERT_TRUE(mainThread.advanceBy(999 * ms));
+        EXPECT_EQ(seen.size(), c.seenWhileTracking);
+        EXPECT_EQ(events.heldEvents(), c.held);
+        // Nothing overtakes a held event.
+        EXPECT_EQ(received().size(), c.options == TapOptions::listenOnly ? 2u : 0u);
+
+        mainThread.setRunLoopMode(RunLoopMode::defaultMode);
+        events.runLoopModeChanged();
+        ASSERT_TRUE(mainThread.settle());
+        EXPECT_EQ(events.heldEvents(), 0u);
+        EXPECT_TRUE(events.tap(*id)->enabled);
+        ASSERT_EQ(seen.size(), c.seenAfter);
+        if (c.seenAfter == 2) {
+            EXPECT_EQ(seen, (std::vector<KeyEvent>{keyDown(7), keyDown(8)}));
+        }
+        ASSERT_TRUE(mainThread.advanceBy(5000 * ms));  // the timeouts that were due pass unused
+        EXPECT_TRUE(events.tap(*id)->enabled);
+    }
+}
+
+// A held event's tap timeout runs from when it entered the stream: then it and those behind it go
+// on unchanged and the tap is disabled; the notice reaches the callback only through its source.
+TEST_F(EventSystemTest, AnEventHeldForTheTimeoutGoesOnAndTheNoticeWaitsForTheSource) {
+    const auto id = tap(TapOptions::filter, true);
+    ASSERT_TRUE(id);
+    events.attachToRunLoop(*id, SourceMode::defaultMode);
+    mainThread.setRunLoopMode(RunLoopMode::eventTracking);
+    events.runLoopModeChanged();
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.advanceBy(600 * ms));
+    events.postAtHardwareLevel(keyDown(8), "test");
+    ASSERT_TRUE(mainThread.advanceBy(399 * ms));
+    EXPECT_TRUE(received().empty());
+    EXPECT_TRUE(events.tap(*id)->enabled);
+
+    ASSERT_TRUE(mainThread.advanceBy(1 * ms));
+    EXPECT_EQ(received(), (std::vector<KeyEvent>{keyDown(7), keyDown(8)}));
+    EXPECT_FALSE(events.tap(*id)->enabled);
+    EXPECT_TRUE(seen.empty());
+
+    mainThread.setRunLoopMode(RunLoopMode::defaultMode);
+    events.runLoopModeChanged();
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(seen, (std::vector<KeyEvent>{KeyEvent{KeyEventType::tapDisabledByTimeout}}));
+}
+
 // A callback that changes the chain mid-delivery: the taps that were there when the event came
 // each see it once, in chain order; one added meanwhile waits for the next event; after the chain
 // is emptied nothing else sees it, and it still reaches the application.
