@@ -95,6 +95,9 @@ bool Session::openUrl(const std::string& url, const std::string& scheme, const s
 }
 
 void Session::openSkelvaneMenu() {
+    if (skelvaneMenuOpen()) {
+        return;
+    }
     note("menu", "Skelvane's menu stays open: its main run loop runs in the event-tracking mode");
     mainThread.setRunLoopMode(RunLoopMode::eventTracking);
     events.runLoopModeChanged();

@@ -529,7 +529,12 @@ void Screen::openMenu() {
     }
     if (menu_ == nullptr) {
         menu_ = new QMenu(&window_);
-        QObject::connect(menu_, &QMenu::aboutToHide, [this] { bar_->setItemHighlighted(false); });
+        QObject::connect(menu_, &QMenu::aboutToHide, [this] {
+            bar_->setItemHighlighted(false);
+            // What waited for the run loop goes on once the menu is gone.
+            session_.closeSkelvaneMenu();
+            QTimer::singleShot(0, this, [this] { pump(); });
+        });
     }
     const auto entries = link_.openMenu();
     if (session_.trace.enabled()) {
@@ -545,6 +550,8 @@ void Screen::openMenu() {
     const QRect anchor = bar_->itemRect();
     const int left =
         std::max(0, std::min(anchor.left(), bar_->width() - menu_->sizeHint().width()));
+    // As on a Mac, Skelvane's main run loop tracks the menu while it is open.
+    session_.openSkelvaneMenu();
     menu_->popup(bar_->mapToGlobal(QPoint(left, anchor.bottom() + 1)));
     pump();
 }
