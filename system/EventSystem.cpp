@@ -87,6 +87,10 @@ void EventSystem::enableTap(int id, bool enable) {
                 (enable ? "enabled event tap " : "disabled event tap ") + std::to_string(id));
         }
     }
+    if (!enable) {
+        // A disabled tap holds nothing.
+        queueResume("the events the disabled tap held go on");
+    }
 }
 
 void EventSystem::attachToRunLoop(int id, SourceMode mode) {
@@ -337,6 +341,7 @@ void EventSystem::disableTap(int id, KeyEventType notice) {
                 "the system disabled event tap " + std::to_string(id) + " (" +
                     describeEvent(KeyEvent{notice}) + ")");
     queueNotice(id, notice);
+    queueResume("the events the disabled tap held go on");
 }
 
 void EventSystem::queueNotice(int id, KeyEventType notice) {

@@ -69,9 +69,10 @@ struct TaggedEventRewrite {
 // An active tap that has not answered an event within the tap timeout (its main thread was busy)
 // is passed by: the event goes on unchanged, the tap is disabled and told so.
 // An active tap whose source the main run loop's current mode does not service holds the stream:
-// its event, and every event behind it, waits until the run loop services the source again or
-// the tap timeout of the waiting event falls due. A listen-only tap in that state misses the
-// events that pass meanwhile; a disable notice for such a tap waits for its source.
+// its event, and every event behind it, waits until the run loop services the source again, the
+// tap is disabled or removed, or the tap timeout of the waiting event falls due. A listen-only tap
+// in that state misses the events that pass meanwhile; a disable notice for such a tap waits for
+// its source.
 class EventSystem {
   public:
     static constexpr Nanoseconds defaultTapTimeout = nanosecondsPerSecond;
