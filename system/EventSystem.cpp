@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -226,10 +225,7 @@ bool EventSystem::walk(InFlight& flight) {
             trace_.line(clock_.now(), "taps",
                         "event tap " + std::to_string(id) + "'s source is not serviced in the " +
                             "event-tracking mode: " + describeEvent(event) + " waits");
-            const Nanoseconds due =
-                tapTimeout_ > std::numeric_limits<Nanoseconds>::max() - flight.queuedAt
-                    ? std::numeric_limits<Nanoseconds>::max()
-                    : flight.queuedAt + tapTimeout_;
+            const Nanoseconds due = later(flight.queuedAt, tapTimeout_);
             mainThread_.enqueueAt(
                 due, WorkItem{WorkKind::event, Owner::system,
                               WorkLabel::withTime("the tap timeout of a waiting event, due ", due),

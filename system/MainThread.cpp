@@ -1,7 +1,6 @@
 #include "system/MainThread.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace skelvane::system {
@@ -22,11 +21,7 @@ void MainThread::enqueueAt(Nanoseconds due, WorkItem&& item) {
 void MainThread::enqueueBusy(Nanoseconds duration) {
     enqueue(WorkItem{WorkKind::busy, Owner::system, "busy for " + formatTime(duration),
                      [this, duration] {
-                         const Nanoseconds now = clock_.now();
-                         // Saturate, as a wait does, rather than overflow.
-                         clock_.advanceTo(duration > std::numeric_limits<Nanoseconds>::max() - now
-                                              ? std::numeric_limits<Nanoseconds>::max()
-                                              : now + duration);
+                         clock_.advanceTo(later(clock_.now(), duration));
                          trace_.line(clock_.now(), "main", "no longer busy");
                      }});
 }
@@ -81,11 +76,8 @@ bool MainThread::settle() {
 }
 
 bool MainThread::advanceBy(Nanoseconds duration) {
-    // Saturate rather than overflow: a wait of centuries simply runs everything scheduled.
-    const Nanoseconds now = clock_.now();
-    const Nanoseconds target = duration > std::numeric_limits<Nanoseconds>::max() - now
-                                   ? std::numeric_limits<Nanoseconds>::max()
-                                   : now + duration;
+    // A wait of centuries saturates and simply runs everything scheduled.
+    const Nanoseconds target = later(clock_.now(), duration);
     while (!timers_.empty() && timers_.front().due <= target) {
         clock_.advanceTo(timers_.front().due);
         if (!settle()) {

@@ -64,29 +64,20 @@ seen() {
        { found = 1; exit } END { exit !found }' "$log"
 }
 
-# Waits until a line after the mark is exactly $1.
-wait_line() {
+# Waits until a line after the mark matches $1: exactly with $2 = line, as a fixed substring
+# with $2 = text.
+wait_for() {
   local deadline=$((SECONDS + timeout_seconds))
-  until seen "$1" line; do
+  until seen "$1" "$2"; do
     if ! kill -0 "$desktop_pid" 2>/dev/null; then
       fail "the desktop ended while waiting for '$1'"
     fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "no line '$1' within ${timeout_seconds}s"
+    [ "$SECONDS" -lt "$deadline" ] || fail "nothing matching '$1' within ${timeout_seconds}s"
     sleep 0.05
   done
 }
-
-# Waits until a line after the mark contains the fixed string $1.
-wait_text() {
-  local deadline=$((SECONDS + timeout_seconds))
-  until seen "$1" text; do
-    if ! kill -0 "$desktop_pid" 2>/dev/null; then
-      fail "the desktop ended while waiting for '$1'"
-    fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "nothing with '$1' within ${timeout_seconds}s"
-    sleep 0.05
-  done
-}
+wait_line() { wait_for "$1" line; }
+wait_text() { wait_for "$1" text; }
 
 # The screen position of a clickable thing, from the newest hook line that names it; with $2 =
 # fresh, only from lines after the mark (a menu names its items each time it opens).

@@ -20,6 +20,7 @@
 #include "simulator/scenario/StatementText.h"
 #include "system/Session.h"
 #include "tests/property/FileTreeModel.h"
+#include "tests/property/SequenceCount.h"
 
 namespace skelvane::property {
 namespace {
@@ -28,16 +29,6 @@ namespace gen = rc::gen;
 namespace sc = scenario;
 
 constexpr int defaultRuns = 300;
-
-int sequencesToRun() {
-    if (const char* text = std::getenv("SKELVANE_PROPERTY_RUNS")) {
-        const int runs = std::atoi(text);
-        if (runs > 0) {
-            return runs;
-        }
-    }
-    return defaultRuns;
-}
 
 // Which of the things that exist a step chooses, as likely large as small at every size.
 rc::Gen<int> pick() {
@@ -249,7 +240,7 @@ std::optional<std::string> firstDifference(const Predicted& predicted) {
 
 TEST(FileTreeProperty, RealSandboxAgreesWithTheModelAfterEveryStep) {
     rc::detail::TestParams params = rc::detail::configuration().testParams;
-    params.maxSuccess = sequencesToRun();
+    params.maxSuccess = sequencesToRun(defaultRuns);
     rc::detail::TestMetadata metadata;
     metadata.id = "FileTreeProperty/RealSandboxAgreesWithTheModelAfterEveryStep";
     metadata.description = "the real sandbox agrees with the file-tree model";

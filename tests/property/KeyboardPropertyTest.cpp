@@ -23,22 +23,13 @@
 #include "tests/property/KeyboardModel.h"
 #include "tests/property/RealSession.h"
 #include "tests/property/ScenarioText.h"
+#include "tests/property/SequenceCount.h"
 
 namespace skelvane::property {
 namespace {
 
 constexpr int defaultRuns = 2000;
 namespace modifier = scenario::modifier;
-
-int sequencesToRun() {
-    if (const char* text = std::getenv("SKELVANE_PROPERTY_RUNS")) {
-        const int runs = std::atoi(text);
-        if (runs > 0) {
-            return runs;
-        }
-    }
-    return defaultRuns;
-}
 
 struct Predicted {
     std::vector<Step> steps;  // without the steps that could not happen
@@ -116,7 +107,7 @@ bool activationRacedInput(const std::vector<Step>& steps) {
 
 TEST(KeyboardProperty, RealSessionAgreesWithTheReferenceModel) {
     rc::detail::TestParams params = rc::detail::configuration().testParams;
-    params.maxSuccess = sequencesToRun();
+    params.maxSuccess = sequencesToRun(defaultRuns);
     rc::detail::TestMetadata metadata;
     metadata.id = "KeyboardProperty/RealSessionAgreesWithTheReferenceModel";
     metadata.description = "the real session agrees with the reference model";
