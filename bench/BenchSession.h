@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "keyboard/GlobalKeyboardHandler.h"
-#include "platform/quartz/Event.h"
 #include "platform/quartz/EventServices.h"
+#include "platform/quartz/sim/Event.h"
 #include "system/Session.h"
 
 namespace skelvane::bench {

@@ -6,7 +6,9 @@
 
 namespace platform::dispatch {
 
-// A point on the main queue's clock, in whole nanoseconds since the session started.
+// A point on the main queue's clock, in whole nanoseconds since a fixed point the platform
+// chooses (the session's start when simulated, an arbitrary moment on a Mac): only the order of
+// two points and the distance between them mean anything.
 struct DispatchTime {
     std::int64_t nanoseconds = 0;
 

@@ -29,68 +29,16 @@ enum class EventField : std::uint32_t {
 
 using KeyCode = std::uint16_t;
 
-// An input event: a type, 64-bit flags and the integer fields of a keyboard event. Only the
-// fields named in EventField exist; any other field reads as 0 and ignores writes. Small enough to
-// copy freely.
-class Event {
-  public:
-    Event() = default;
-    explicit Event(EventType type) : type_(type) {}
+// An input event: a type, 64-bit flags and the integer fields of a keyboard event. Opaque: only
+// the functions below read or change one, and only through a pointer the event services handed
+// out. On a Mac an Event* is the system's own event reference, so no event is ever copied to
+// cross into the app. Of the fields, those named in EventField are the ones the app uses.
+class Event;
 
-    EventType type() const { return type_; }
-    EventFlags flags() const { return flags_; }
-    void setFlags(EventFlags flags) { flags_ = flags; }
-
-    std::int64_t integerField(EventField field) const {
-        switch (field) {
-            case EventField::keyboardEventAutorepeat:
-                return autorepeat_;
-            case EventField::keyboardEventKeycode:
-                return keyCode_;
-            case EventField::eventSourceUserData:
-                return userData_;
-        }
-        return 0;
-    }
-    void setIntegerField(EventField field, std::int64_t value) {
-        switch (field) {
-            case EventField::keyboardEventAutorepeat:
-                autorepeat_ = value;
-                return;
-            case EventField::keyboardEventKeycode:
-                keyCode_ = value;
-                return;
-            case EventField::eventSourceUserData:
-                userData_ = value;
-                return;
-        }
-    }
-
-    friend bool operator==(const Event&, const Event&) = default;
-
-  private:
-    EventType type_ = EventType::null;
-    EventFlags flags_ = 0;
-    std::int64_t userData_ = 0;
-    std::int64_t keyCode_ = 0;
-    std::int64_t autorepeat_ = 0;
-};
-
-// The flat accessors under the names the event services give them.
-inline EventType getType(const Event* event) {
-    return event->type();
-}
-inline EventFlags getFlags(const Event* event) {
-    return event->flags();
-}
-inline void setFlags(Event* event, EventFlags flags) {
-    event->setFlags(flags);
-}
-inline std::int64_t getIntegerValueField(const Event* event, EventField field) {
-    return event->integerField(field);
-}
-inline void setIntegerValueField(Event* event, EventField field, std::int64_t value) {
-    event->setIntegerField(field, value);
-}
+EventType getType(const Event* event);
+EventFlags getFlags(const Event* event);
+void setFlags(Event* event, EventFlags flags);
+std::int64_t getIntegerValueField(const Event* event, EventField field);
+void setIntegerValueField(Event* event, EventField field, std::int64_t value);
 
 }  // namespace platform::quartz

@@ -8,8 +8,13 @@
 
 namespace platform::quartz {
 
+// Releases an event this process created, through the platform: on a Mac, CFRelease.
+struct EventRelease {
+    void operator()(Event* event) const;
+};
+
 // An owned event, released when it goes out of scope.
-using EventRef = std::unique_ptr<Event>;
+using EventRef = std::unique_ptr<Event, EventRelease>;
 
 // The source an event is created from; events made by this process carry none.
 struct EventSource;
@@ -46,14 +51,21 @@ using EventTapProxy = EventTapProxyRecord*;
 using EventTapCallBack = Event* (*)(EventTapProxy proxy, EventType type, Event* event,
                                     void* userInfo);
 
-// The port of an event tap.
+// The port of an event tap. It owns the system's handle of the port (on a Mac a CFMachPortRef,
+// which it releases when it goes) and is only ever made by tapCreate.
 class MachPort {
   public:
-    explicit MachPort(int id) : id_(id) {}
-    int id() const { return id_; }
+    struct Handle;
+
+    explicit MachPort(Handle* handle) : handle_(handle) {}
+    MachPort(const MachPort&) = delete;
+    MachPort& operator=(const MachPort&) = delete;
+    ~MachPort();
+
+    Handle* handle() const { return handle_; }
 
   private:
-    int id_;
+    Handle* handle_;
 };
 using MachPortRef = std::shared_ptr<MachPort>;
 

@@ -4,14 +4,22 @@
 
 namespace platform::runloop {
 
-// A source of work for a run loop; made from a mach port (see MachPort.h).
+// A source of work for a run loop; made from a mach port (quartz::machPortCreateRunLoopSource).
+// It owns the system's handle of the source (on a Mac a CFRunLoopSourceRef, which it releases
+// when it goes; a run loop keeps its own reference while the source is added to it).
 class RunLoopSource {
   public:
-    explicit RunLoopSource(int portId) : portId_(portId) {}
-    int portId() const { return portId_; }
+    struct Handle;
+
+    explicit RunLoopSource(Handle* handle) : handle_(handle) {}
+    RunLoopSource(const RunLoopSource&) = delete;
+    RunLoopSource& operator=(const RunLoopSource&) = delete;
+    ~RunLoopSource();
+
+    Handle* handle() const { return handle_; }
 
   private:
-    int portId_;
+    Handle* handle_;
 };
 using RunLoopSourceRef = std::shared_ptr<RunLoopSource>;
 
@@ -26,7 +34,7 @@ class RunLoop {
 
     void addSource(const RunLoopSourceRef& source, RunLoopMode mode);
 
-    // Runs until the application terminates.
+    // Runs the application's main loop until it terminates. Main thread only.
     void run();
 
   private:

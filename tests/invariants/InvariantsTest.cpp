@@ -8,6 +8,7 @@
 #include "platform/observation/ObservableObject.h"
 #include "platform/observation/Published.h"
 #include "platform/quartz/EventServices.h"
+#include "platform/quartz/sim/Event.h"
 #include "simulator/Invariants.h"
 #include "system/Session.h"
 

@@ -18,10 +18,17 @@ std::optional<RunningApplication> Workspace::frontmostApplication() const {
     if (application == nullptr) {
         return std::nullopt;
     }
+    // Read on every keystroke: the identifier is kept again only when the application changed.
+    static std::optional<RunningApplication> last;
     const auto& identifier = application->bundleIdentifier();
-    return RunningApplication(application->pid(), identifier
-                                                      ? std::optional<std::string_view>(*identifier)
-                                                      : std::nullopt);
+    const auto lastIdentifier = last ? last->bundleIdentifier() : std::nullopt;
+    if (!last || last->processIdentifier() != application->pid() ||
+        identifier.has_value() != lastIdentifier.has_value() ||
+        (identifier && *identifier != *lastIdentifier)) {
+        last.emplace(application->pid(),
+                     identifier ? std::optional<std::string_view>(*identifier) : std::nullopt);
+    }
+    return last;
 }
 
 NotificationCenter& Workspace::notificationCenter() {

@@ -1,5 +1,7 @@
 #include "platform/quartz/EventServices.h"
 
+#include "platform/quartz/sim/Event.h"
+#include "platform/runloop/sim/RunLoopSourceHandle.h"
 #include "system/EventSystem.h"
 #include "system/Services.h"
 
@@ -7,6 +9,11 @@ namespace platform::quartz {
 
 namespace sys = skelvane::system;
 namespace services = sys::services;
+
+// The simulated build's port handle: the session's id of the tap.
+struct MachPort::Handle {
+    int tapId;
+};
 
 namespace {
 
@@ -90,9 +97,17 @@ sys::KeyEventMask toSystem(EventMask mask) {
 
 }  // namespace
 
+void EventRelease::operator()(Event* event) const {
+    delete event;
+}
+
+MachPort::~MachPort() {
+    delete handle_;
+}
+
 EventRef createKeyboardEvent(const EventSource*, KeyCode keyCode, bool keyDown) {
     const auto created = services::events().createKeyEvent(keyCode, keyDown);
-    return created ? std::make_unique<Event>(toPlatform(*created)) : nullptr;
+    return created ? EventRef(new Event(toPlatform(*created))) : nullptr;
 }
 
 void post(EventTapLocation location, const Event* event) {
@@ -118,17 +133,19 @@ MachPortRef tapCreate(EventTapLocation location, EventTapPlacement placement,
         return result == nullptr ? std::nullopt : std::optional(toSystem(*result));
     };
     const auto id = services::events().createTap(request);
-    return id ? std::make_shared<MachPort>(*id) : nullptr;
+    return id ? std::make_shared<MachPort>(new MachPort::Handle{*id}) : nullptr;
 }
 
 void tapEnable(const MachPortRef& tap, bool enable) {
     if (tap) {
-        services::events().enableTap(tap->id(), enable);
+        services::events().enableTap(tap->handle()->tapId, enable);
     }
 }
 
 runloop::RunLoopSourceRef machPortCreateRunLoopSource(const MachPortRef& port, int) {
-    return port ? std::make_shared<runloop::RunLoopSource>(port->id()) : nullptr;
+    return port ? std::make_shared<runloop::RunLoopSource>(
+                      new runloop::RunLoopSource::Handle{port->handle()->tapId})
+                : nullptr;
 }
 
 }  // namespace platform::quartz

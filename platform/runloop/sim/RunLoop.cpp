@@ -1,5 +1,6 @@
 #include "platform/runloop/RunLoop.h"
 
+#include "platform/runloop/sim/RunLoopSourceHandle.h"
 #include "system/EventSystem.h"
 #include "system/Services.h"
 #include "system/SkelvaneProcess.h"
@@ -7,6 +8,10 @@
 namespace platform::runloop {
 
 namespace services = skelvane::system::services;
+
+RunLoopSource::~RunLoopSource() {
+    delete handle_;
+}
 
 RunLoop& RunLoop::current() {
     // Only the main thread runs a run loop in this process.
@@ -20,7 +25,7 @@ RunLoop& RunLoop::main() {
 
 void RunLoop::addSource(const RunLoopSourceRef& source, RunLoopMode mode) {
     if (source) {
-        services::events().attachToRunLoop(source->portId(),
+        services::events().attachToRunLoop(source->handle()->portId,
                                            mode == RunLoopMode::commonModes
                                                ? skelvane::system::SourceMode::commonModes
                                                : skelvane::system::SourceMode::defaultMode);

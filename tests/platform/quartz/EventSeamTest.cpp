@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/quartz/EventServices.h"
+#include "platform/quartz/sim/Event.h"
 #include "system/Session.h"
 
 namespace {
