@@ -1,0 +1,6 @@
+#include "app/ProcessEntry.h"
+
+// The executable of Skelvane.app.
+int main() {
+    return skelvane::processEntry();
+}
