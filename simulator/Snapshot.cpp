@@ -6,7 +6,11 @@
 #include <variant>
 
 #include "platform/ui/Toolkit.h"
-#include "render/Render.h"
+#include "render/Menu.h"
+#include "render/MenuBar.h"
+#include "render/Png.h"
+#include "render/Toolkit.h"
+#include "render/WindowChrome.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
 #include "simulator/NewFile.h"
@@ -18,8 +22,8 @@ namespace skelvane::simulator {
 
 Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget target,
                               const std::string& windowIdentifier) {
-    if (auto problem = render::ensureToolkit()) {
-        return err(*problem);
+    if (auto started = render::ensureToolkit(session.scratch.root()); !started) {
+        return err(started.error());
     }
     // The window server and the menu bar say what is on screen; the pixels are drawn from what
     // Skelvane's toolkit presents there.
@@ -139,8 +143,8 @@ int writeGallery(const std::string& folder) {
                 report = image.error();
                 return 1;
             }
-            if (auto problem = render::savePng(*image, file)) {
-                report = *problem;
+            if (auto saved = render::savePng(*image, file); !saved) {
+                report = saved.error();
                 return 1;
             }
             return 0;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "render/Render.h"
+#include "render/Toolkit.h"
 #include "simulator/EventText.h"
 #include "simulator/desktop/DemoFolder.h"
 #include "simulator/desktop/Screen.h"
@@ -73,6 +73,14 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         }
     }
 
+    auto folders = system::SessionFolders::make();
+    if (!folders) {
+        problem("cannot start a simulated session: " + folders.error());
+        return 2;
+    }
+    system::Session session(std::move(folders).value());
+    render::useRuntimeFolder(session.scratch.root());
+
     QApplication application(argc, argv);
     if (!platformChosen && QGuiApplication::platformName() == "offscreen") {
         problem("cannot open the display " +
@@ -80,15 +88,14 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
                 "; is an X server running there?");
         return 2;
     }
-    if (auto failure = render::ensureToolkit()) {
-        problem(*failure);
+    if (auto started = render::ensureToolkit(); !started) {
+        problem(started.error());
         return 2;
     }
     QFont font("Inter");
     font.setPixelSize(13);
     QApplication::setFont(font);
 
-    system::Session session;
     if (auto adopted = session.sandbox.adopt(folder); !adopted) {
         problem(adopted.error());
         return 2;

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "render/Render.h"
+#include "render/Symbols.h"
 
 namespace skelvane::desktop {
 

@@ -18,7 +18,7 @@
 
 #include "app/ProcessEntry.h"
 #include "platform/ui/Toolkit.h"
-#include "render/Render.h"
+#include "render/Symbols.h"
 
 namespace skelvane::desktop {
 

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "render/Render.h"
+#include "render/Content.h"
+#include "render/QtTextMeasurer.h"
+#include "render/Style.h"
 #include "simulator/desktop/HitTest.h"
 
 namespace skelvane::desktop {

@@ -3,6 +3,7 @@
 #   platform/ outside a <folder>/sim/ implementation folder includes nothing of system/;
 #   only platform/<folder>/sim/ includes system/;
 #   system/ includes nothing of platform/;
+#   render/ includes render/, common/ and platform/ui/ only;
 #   common/ includes common/ and the standard library only (its .cpp files may also use the C
 #   interfaces of the operating system, <fcntl.h>, <sys/stat.h>), and app code does not include it.
 # Usage: cmake -DROOT=<tree> -P check_layering.cmake
@@ -70,8 +71,8 @@ function(broken_rule file included quoted out)
       set(rule "system/ includes nothing of platform/ or above it")
     endif()
   elseif(top STREQUAL "render")
-    if(NOT (target STREQUAL "render" OR included MATCHES "^platform/ui/"))
-      set(rule "render/ includes only render/ and platform/ui/")
+    if(NOT (target STREQUAL "render" OR target STREQUAL "common" OR included MATCHES "^platform/ui/"))
+      set(rule "render/ includes only render/, common/ and platform/ui/")
     endif()
   endif()
   if(rule AND "${file}|${included}" IN_LIST exempt)

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "render/Render.h"
+#include "render/Menu.h"
+#include "render/MenuBar.h"
+#include "render/Style.h"
+#include "render/Symbols.h"
 #include "tests/render/WindowHarness.h"
 
 namespace skelvane::testing {

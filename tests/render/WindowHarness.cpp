@@ -4,7 +4,10 @@
 #include <variant>
 
 #include "platform/ui/Toolkit.h"
-#include "render/Render.h"
+#include "render/Content.h"
+#include "render/Png.h"
+#include "render/QtTextMeasurer.h"
+#include "render/Toolkit.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
 #include "simulator/scenario/ScenarioParser.h"
@@ -72,8 +75,8 @@ simulator::ChildResult withWindow(
             report = "no window " + window;
             return 1;
         }
-        if (auto problem = render::ensureToolkit()) {
-            report = *problem;
+        if (auto started = render::ensureToolkit(session.scratch.root()); !started) {
+            report = started.error();
             return 1;
         }
         std::string problem = body(*shown, report);
@@ -131,8 +134,8 @@ std::string renderWindowContent(std::string_view scenario, const std::string& wi
         withWindow(scenario, window, [&file](const ui::WindowPresentation& shown, std::string&) {
             const QImage image =
                 render::renderContent(shown.content, {shown.size.width, shown.size.height});
-            if (auto problem = render::savePng(image, file)) {
-                return *problem;
+            if (auto saved = render::savePng(image, file); !saved) {
+                return saved.error();
             }
             return std::string();
         });
@@ -143,13 +146,13 @@ std::string renderWindowContent(std::string_view scenario, const std::string& wi
 }
 
 std::string paintInFreshProcess(const std::function<QImage()>& paint, const std::string& file) {
-    auto child = simulator::runInFreshProcess([&](std::string& report) {
-        if (auto problem = render::ensureToolkit()) {
-            report = *problem;
+    auto child = simulator::runInFreshSession([&](system::Session& session, std::string& report) {
+        if (auto started = render::ensureToolkit(session.scratch.root()); !started) {
+            report = started.error();
             return 1;
         }
-        if (auto problem = render::savePng(paint(), file)) {
-            report = *problem;
+        if (auto saved = render::savePng(paint(), file); !saved) {
+            report = saved.error();
             return 1;
         }
         return 0;
