@@ -38,6 +38,16 @@ std::optional<Failure> Interpreter::settle(int line) {
     if (!session_.mainThread.settle()) {
         return Step(*this, line, false).runaway();
     }
+    // A paste that could not do what it was asked fails the statement that led to it.
+    if (auto failures = session_.finder().takeFailures(); !failures.empty()) {
+        std::string message = "Finder " + failures.front();
+        if (failures.size() > 1) {
+            message += " (and ";
+            message += std::to_string(failures.size() - 1);
+            message += " more)";
+        }
+        return Failure{line, std::move(message)};
+    }
     return std::nullopt;
 }
 

@@ -36,6 +36,9 @@ Verdict runOne(const std::string& file, const RunOptions& options) {
 
     ChildResult child = runInFreshSession([&](system::Session& session, std::string& report) {
         watchInvariants(session);
+        if (options.sandboxBudget != 0) {
+            session.sandbox.budget().limit = options.sandboxBudget;
+        }
         if (options.trace) {
             session.trace.setSink([](std::string_view line) { printLine(line); });
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@ namespace skelvane::simulator {
 
 struct RunOptions {
     bool trace = false;
+    // The bytes each session may write into its sandbox; 0 keeps the sandbox's default.
+    std::uint64_t sandboxBudget = 0;
 };
 
 // Runs each file in a fresh session of its own process, prints `PASS FILE` or the failure for

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "simulator/Runner.h"
 #include "simulator/Snapshot.h"
 #include "simulator/desktop/Desktop.h"
+#include "system/Sandbox.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
     run->add_flag("--trace", trace,
                   "show every event at each stage, every block run, every announcement and "
                   "state change, with the virtual time");
+    std::uint64_t sandboxBudget = skelvane::system::Sandbox::defaultByteBudget;
+    run->add_option("--sandbox-budget", sandboxBudget,
+                    "the bytes each session may write into its sandbox, files and copies "
+                    "together (default 256 MiB); a paste past it fails its statement")
+        ->check(CLI::PositiveNumber);
 
     auto* demo = cli.add_subcommand(
         "demo",
@@ -85,7 +92,7 @@ int main(int argc, char** argv) {
     }
 
     if (*run) {
-        return skelvane::simulator::runScenarioFiles(files, {trace});
+        return skelvane::simulator::runScenarioFiles(files, {trace, sandboxBudget});
     }
     return skelvane::simulator::runDemo({trace});
 }

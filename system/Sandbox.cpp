@@ -37,7 +37,7 @@ Result<Sandbox> Sandbox::make(std::string_view prefix) {
 }
 
 Sandbox::Sandbox(Sandbox&& other) noexcept
-    : root_(std::exchange(other.root_, {})), owned_(other.owned_) {}
+    : root_(std::exchange(other.root_, {})), owned_(other.owned_), budget_(other.budget_) {}
 
 Sandbox& Sandbox::operator=(Sandbox&& other) noexcept {
     if (this != &other) {
@@ -47,6 +47,7 @@ Sandbox& Sandbox::operator=(Sandbox&& other) noexcept {
         }
         root_ = std::exchange(other.root_, {});
         owned_ = other.owned_;
+        budget_ = other.budget_;
     }
     return *this;
 }
@@ -114,6 +115,9 @@ Result<void> Sandbox::writeFile(std::string_view relative, std::string_view cont
     }
     if (root_.empty()) {
         return err("the sandbox folder is gone");
+    }
+    if (auto charged = budget_.charge(ByteBudget::entryCost + content.size()); !charged) {
+        return err("cannot write file " + std::string(relative) + ": " + charged.error().message());
     }
     const fs::path path = resolve(relative);
     std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/Result.h"
+#include "system/FileOperations.h"
 
 namespace skelvane::system {
 
@@ -52,11 +54,18 @@ class Sandbox {
     // The entries below `relative`, depth first, sorted by name, folders with a trailing '/'.
     std::vector<std::string> listing(std::string_view relative) const;
 
+    // What the session may still write into the folder: every file a scenario writes and every
+    // item Finder copies is charged to it, so that no session can fill the disk. A modelling
+    // choice: a Mac's limit is its disk.
+    static constexpr std::uint64_t defaultByteBudget = std::uint64_t{256} << 20;
+    ByteBudget& budget() { return budget_; }
+
   private:
     explicit Sandbox(std::filesystem::path root) : root_(std::move(root)) {}
 
     std::filesystem::path root_;
     bool owned_ = true;  // made here, and removed with the sandbox
+    ByteBudget budget_{defaultByteBudget};
 };
 
 }  // namespace skelvane::system

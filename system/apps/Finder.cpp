@@ -1,6 +1,12 @@
 #include "system/apps/Finder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/RelativePath.h"
 
@@ -15,15 +21,27 @@ constexpr KeyCode keyV = 9;
 constexpr KeyFlags shortcutModifiers =
     keyflags::command | keyflags::option | keyflags::shift | keyflags::control;
 
+// As text, component by component: a link is named as the link, never as where it leads.
 std::string display(const fs::path& path, const fs::path& root) {
-    std::error_code error;
-    auto relative = fs::relative(path, root, error);
-    if (error || relative.empty() || relative == ".") {
+    const auto relative = path.lexically_relative(root);
+    if (relative.empty() || relative == ".") {
         return "the sandbox folder";
     }
     return relative.generic_string();
 }
+
+bool present(int folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
 }  // namespace
+
+// A pasteboard item found again below the sandbox folder: its folder, opened, and its name there.
+struct Finder::Item {
+    fs::path path;
+    Descriptor folder{-1};
+    std::string name;
+};
 
 Finder::Finder(int pid, Sandbox& sandbox, const Volumes& volumes, Pasteboard& pasteboard,
                Narrator narrator)
@@ -32,18 +50,30 @@ Finder::Finder(int pid, Sandbox& sandbox, const Volumes& volumes, Pasteboard& pa
       volumes_(volumes),
       pasteboard_(pasteboard),
       narrator_(std::move(narrator)),
-      openFolder_(sandbox.root()) {}
+      openFolder_(sandbox.root()) {
+    (void)open("");
+}
 
 Result<void> Finder::open(std::string_view relativeFolder) {
     if (auto checked = Sandbox::checkPath(relativeFolder); !checked) {
         return checked;
     }
-    fs::path folder = sandbox_.resolve(relativeFolder);
-    std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(folder, error))) {
-        return err("no folder " + std::string(relativeFolder) + " in the sandbox");
+    // The sandbox folder is the one named from outside; below it, nothing is followed.
+    Descriptor root(::open(sandbox_.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (root.get() < 0) {
+        return err("cannot open the sandbox folder: " + std::string(std::strerror(errno)));
     }
-    openFolder_ = folder;
+    auto folder = openFolderBelow(root.get(), relativeFolder);
+    if (!folder) {
+        const int code = folder.error().code;
+        if (code == ENOENT || code == ENOTDIR || code == 0) {
+            return err("no folder " + std::string(relativeFolder) + " in the sandbox");
+        }
+        return err(folder.error().message());
+    }
+    root_ = std::move(root);
+    folder_ = std::move(folder).value();
+    openFolder_ = sandbox_.resolve(relativeFolder);
     selection_.clear();
     return {};
 }
@@ -54,12 +84,10 @@ Result<void> Finder::select(const std::vector<std::string>& names) {
         if (!checkItemName(name)) {
             return err("\"" + name + "\" is not the name of an item in the open folder");
         }
-        fs::path item = openFolder_ / name;
-        std::error_code error;
-        if (!fs::exists(fs::symlink_status(item, error))) {
+        if (folder_.get() < 0 || !present(folder_.get(), name)) {
             return err("no item \"" + name + "\" in " + display(openFolder_, sandbox_.root()));
         }
-        chosen.push_back(item);
+        chosen.push_back(openFolder_ / name);
     }
     selection_ = std::move(chosen);
     return {};
@@ -118,19 +146,39 @@ void Finder::paste(bool move) {
             return;
         }
     }
+    if (folder_.get() < 0) {
+        if (narrator_) {
+            narrator_(failed("could not paste: the open folder could not be opened"));
+        }
+        return;
+    }
     for (const auto& source : sources) {
-        const fs::path target = openFolder_ / source.filename();
-        std::error_code error;
         std::string outcome;
-        if (!fs::exists(fs::symlink_status(source, error))) {
+        Item item{source, Descriptor(-1), source.filename().string()};
+        const fs::path relative = source.lexically_relative(sandbox_.root());
+        auto folder = relative.empty() || *relative.begin() == ".."
+                          ? Result<Descriptor, FileError>(err(FileError{ENOENT, ""}))
+                          : openFolderBelow(root_.get(), relative.parent_path().generic_string());
+        if (!folder) {
+            if (folder.error().code == ENOENT) {
+                outcome = "skipped " + show(source) + ": it is gone";
+            } else if (folder.error().code == 0) {
+                outcome = "skipped " + show(source) + ": " + folder.error().what;
+            } else {
+                outcome =
+                    failed("could not reach " + show(source) + ": " + folder.error().message());
+            }
+        } else if (item.folder = std::move(folder).value();
+                   !present(item.folder.get(), item.name)) {
             outcome = "skipped " + show(source) + ": it is gone";
-        } else if (fs::exists(fs::symlink_status(target, error))) {
+        } else if (present(folder_.get(), item.name)) {
             // The item stays where it is, and so does the pasteboard's reference to it.
-            outcome = "skipped " + show(source) + ": " + show(target) + " exists";
-        } else if (move) {
-            outcome = pasteMove(source, target);
+            outcome = "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
         } else {
-            outcome = pasteCopy(source, target);
+            if (beforeEachItem_) {
+                beforeEachItem_(item.name);
+            }
+            outcome = move ? pasteMove(item) : pasteCopy(item);
         }
         if (narrator_) {
             narrator_("Finder " + outcome);
@@ -138,47 +186,90 @@ void Finder::paste(bool move) {
     }
 }
 
-namespace {
-// Links are copied as links, never followed out of the sandbox. What a failed copy left behind
-// is removed, so that a paste writes an item whole or not at all.
-bool copyWhole(const fs::path& source, const fs::path& target) {
-    std::error_code error;
-    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove_all(target, ignored);
-        return false;
+std::string Finder::failed(std::string text) {
+    failures_.push_back(text);
+    return text;
+}
+
+Result<void, FileError> Finder::copyIntoPlace(const Item& item, bool& clash) {
+    clash = false;
+    ByteBudget& budget = sandbox_.budget();
+    const std::uint64_t spentBefore = budget.spent;
+    // A name of its own, so that a copy cut short is never taken for the finished item.
+    std::string temporary;
+    bool made = false;
+    Result<void, FileError> copied;
+    do {
+        temporary = ".skelvane-partial-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(++temporaries_);
+        copied = copyItem(item.folder.get(), item.name, folder_.get(), temporary, budget, made);
+    } while (!copied && !made && copied.error().code == EEXIST);
+    if (copied) {
+        copied = moveWithoutReplacing(folder_.get(), temporary, folder_.get(), item.name);
+        clash = !copied && copied.error().code == EEXIST;
     }
-    return true;
-}
-}  // namespace
-
-std::string Finder::pasteCopy(const fs::path& source, const fs::path& target) {
-    return (copyWhole(source, target) ? "pasted a copy of " : "could not copy ") + show(source) +
-           " into " + show(openFolder_);
+    if (!copied && made) {
+        (void)removeItem(folder_.get(), temporary);
+        budget.spent = spentBefore;
+    }
+    return copied;
 }
 
-std::string Finder::pasteMove(const fs::path& source, const fs::path& target) {
+std::string Finder::pasteCopy(const Item& item) {
+    bool clash = false;
+    auto copied = copyIntoPlace(item, clash);
+    if (clash) {
+        return "skipped " + show(item.path) + ": " + show(openFolder_ / item.name) + " exists";
+    }
+    if (!copied) {
+        return failed("could not copy " + show(item.path) + " into " + show(openFolder_) + ": " +
+                      copied.error().message());
+    }
+    return "pasted a copy of " + show(item.path) + " into " + show(openFolder_);
+}
+
+std::string Finder::pasteMove(const Item& item) {
+    const fs::path& source = item.path;
+    bool clash = false;
     if (volumes_.isRoot(source)) {
-        return (copyWhole(source, target) ? "copied the volume " : "could not copy the volume ") +
-               show(source) + " into " + show(openFolder_) + ": a volume is never moved";
+        auto copied = copyIntoPlace(item, clash);
+        if (clash) {
+            return "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
+        }
+        if (!copied) {
+            return failed("could not copy the volume " + show(source) + " into " +
+                          show(openFolder_) + ": " + copied.error().message());
+        }
+        return "copied the volume " + show(source) + " into " + show(openFolder_) +
+               ": a volume is never moved";
     }
     if (volumes_.volumeOf(source) != volumes_.volumeOf(openFolder_)) {
-        if (!copyWhole(source, target)) {
-            return "could not move " + show(source) + " to " + show(openFolder_) +
-                   " on another volume: the copy failed, the original stays";
+        auto copied = copyIntoPlace(item, clash);
+        if (clash) {
+            return "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
         }
-        std::error_code error;
-        fs::remove_all(source, error);
+        if (!copied) {
+            return failed("could not move " + show(source) + " to " + show(openFolder_) +
+                          " on another volume: the copy failed, the original stays: " +
+                          copied.error().message());
+        }
+        if (auto removed = removeItem(item.folder.get(), item.name); !removed) {
+            return failed("moved " + show(source) + " to " + show(openFolder_) +
+                          " on another volume, but could not remove the original: " +
+                          removed.error().message());
+        }
         return "moved " + show(source) + " to " + show(openFolder_) +
-               (error ? " on another volume, but could not remove the original"
-                      : " on another volume: copied, then removed the original");
+               " on another volume: copied, then removed the original";
     }
-    std::error_code error;
-    fs::rename(source, target, error);
-    if (error) {
-        return "could not move " + show(source) + " to " + show(openFolder_);
+    if (auto moved = moveWithoutReplacing(item.folder.get(), item.name, folder_.get(), item.name);
+        !moved) {
+        if (moved.error().code == EEXIST) {
+            return "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
+        }
+        return failed("could not move " + show(source) + " to " + show(openFolder_) + ": " +
+                      moved.error().message());
     }
+    const fs::path target = openFolder_ / item.name;
     pasteboard_.itemMoved(source, target);
     return "moved " + show(source) + " to " + show(openFolder_);
 }

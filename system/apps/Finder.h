@@ -4,9 +4,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/Descriptor.h"
 #include "common/Result.h"
+#include "system/FileOperations.h"
 #include "system/Pasteboard.h"
 #include "system/Sandbox.h"
 #include "system/Volumes.h"
@@ -23,6 +26,13 @@ namespace skelvane::system {
 // rest go on. A paste that would put a folder into itself or below itself is refused as a whole,
 // with nothing written. A move within a volume renames; a move to another volume copies and then
 // removes the original; a volume itself is copied, never moved.
+//
+// Every file operation is relative to descriptors of folders, opened one component at a time
+// without following links: the open folder is the folder that was opened, whatever is later put
+// at its name, and an item whose folder has become a link is skipped. A name that appears at the
+// destination while a paste runs is never replaced (a move renames without replacing; a copy is
+// written under a temporary name and renamed into place the same way), and what a failed copy
+// made, and only that, is removed. An item that fails is reported with its reason.
 class Finder final : public SimApplication {
   public:
     using Narrator = std::function<void(std::string_view)>;
@@ -36,15 +46,31 @@ class Finder final : public SimApplication {
 
     const std::filesystem::path& openFolder() const { return openFolder_; }
 
+    // One line for each item that could not be pasted since the previous call, with its reason
+    // ("could not copy a.txt into b: No space left on device").
+    std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
+
+    // Runs just before each item is written into the open folder, with the item's name: where a
+    // test plays another process that acts in between.
+    void setBeforeEachItem(std::function<void(std::string_view)> hook) {
+        beforeEachItem_ = std::move(hook);
+    }
+
   protected:
     void act(const KeyEvent& event) override;
 
   private:
+    struct Item;
+
     void copySelection();
     void paste(bool move);
-    // Each says what it did, for the narration.
-    std::string pasteCopy(const std::filesystem::path& source, const std::filesystem::path& target);
-    std::string pasteMove(const std::filesystem::path& source, const std::filesystem::path& target);
+    // Each says what it did, for the narration, and notes a failure.
+    std::string pasteCopy(const Item& item);
+    std::string pasteMove(const Item& item);
+    // Copies the item into the open folder under its own name; the reason when it is not there.
+    // `clash` is set when the name was taken in the meantime, and nothing is then left behind.
+    Result<void, FileError> copyIntoPlace(const Item& item, bool& clash);
+    std::string failed(std::string text);
     std::string show(const std::filesystem::path& path) const;
 
     Sandbox& sandbox_;
@@ -52,7 +78,12 @@ class Finder final : public SimApplication {
     Pasteboard& pasteboard_;
     Narrator narrator_;
     std::filesystem::path openFolder_;
+    Descriptor root_{-1};
+    Descriptor folder_{-1};  // the open folder
     std::vector<std::filesystem::path> selection_;
+    std::vector<std::string> failures_;
+    std::function<void(std::string_view)> beforeEachItem_;
+    unsigned temporaries_ = 0;
 };
 
 }  // namespace skelvane::system
