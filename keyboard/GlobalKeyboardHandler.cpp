@@ -51,10 +51,17 @@ void GlobalKeyboardHandler::start() {
         platform::appkit::workspaceDidActivateApplicationNotification);
 }
 
-void GlobalKeyboardHandler::checkPermissions() {
+namespace {
+// Never asks the system to prompt.
+bool processIsTrusted() {
     const platform::accessibility::TrustCheckOptions options{
         {std::string(platform::accessibility::trustedCheckOptionPrompt), false}};
-    const bool trusted = platform::accessibility::isProcessTrustedWithOptions(options);
+    return platform::accessibility::isProcessTrustedWithOptions(options);
+}
+}  // namespace
+
+void GlobalKeyboardHandler::checkPermissions() {
+    const bool trusted = processIsTrusted();
     platform::dispatch::mainQueue().async([self = shared_from_this(), trusted] {
         self->hasPermissions = trusted;
         if (trusted && !self->eventTap_) {
@@ -81,6 +88,28 @@ void GlobalKeyboardHandler::setupEventTap() {
     platform::runloop::RunLoop::current().addSource(runLoopSource_,
                                                     platform::runloop::RunLoopMode::commonModes);
     quartz::tapEnable(eventTap_, true);
+}
+
+void GlobalKeyboardHandler::tapDisabled() {
+    if (!eventTap_) {
+        return;
+    }
+    if (processIsTrusted()) {
+        quartz::tapEnable(eventTap_, true);
+        return;
+    }
+    // An untrusted process's tap cannot answer: enabled again, it would hold every keystroke of
+    // the session for the tap timeout, over and over. The next check that finds trust makes a new
+    // tap.
+    platform::runloop::RunLoop::current().removeSource(runLoopSource_,
+                                                       platform::runloop::RunLoopMode::commonModes);
+    quartz::machPortInvalidate(eventTap_);
+    eventTap_.reset();
+    runLoopSource_.reset();
+    platform::dispatch::mainQueue().async([self = shared_from_this()] {
+        self->hasPermissions = false;
+        self->isCutModeActive = false;
+    });
 }
 
 void GlobalKeyboardHandler::setCutMode(bool active) {
@@ -165,10 +194,8 @@ Event* eventTapCallback(quartz::EventTapProxy, EventType type, Event* event, voi
         std::abort();
     }
     auto* handler = static_cast<GlobalKeyboardHandler*>(userInfo);
-    // A tap the system disabled stays disabled unless it is enabled again; staying quiet would
-    // leave the menu saying "ready" while no key is seen.
     if (type == EventType::tapDisabledByTimeout || type == EventType::tapDisabledByUserInput) {
-        quartz::tapEnable(handler->eventTap(), true);
+        handler->tapDisabled();
     }
     return handler->handleEvent(event);
 }

@@ -43,6 +43,12 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
     static void simulateKeyPress(platform::quartz::KeyCode keyCode,
                                  platform::quartz::EventFlags flags);
 
+    // The system has disabled the tap. A tap disabled while the process is trusted is enabled
+    // again, since staying quiet would leave the menu saying "ready" while no key is seen. Without
+    // trust the tap cannot answer at all: it is taken off the run loop and invalidated, the
+    // permission is published as missing and a pending cut ends.
+    void tapDisabled();
+
     const platform::quartz::MachPortRef& eventTap() const { return eventTap_; }
 
   private:
@@ -68,7 +74,7 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
 };
 
 // The tap's callback: hands the event to the handler given as user data and returns its decision.
-// A disable notice also re-enables the handler's tap before it goes on as any event.
+// A disable notice is first handed to `tapDisabled`, then goes on as any event.
 platform::quartz::Event* eventTapCallback(platform::quartz::EventTapProxy proxy,
                                           platform::quartz::EventType type,
                                           platform::quartz::Event* event, void* userInfo);

@@ -27,8 +27,11 @@ void watchInvariants(system::Session& session) {
 }
 
 Result<void> checkInvariants(const system::Session& session) {
-    if (const int taps = session.events.tapsCreated(); taps > 1) {
-        return broken(std::to_string(taps) + " event taps were created; at most one may ever be");
+    // A tap that trust withdrawn has made useless is invalidated and made anew later, so
+    // Skelvane may create more than one over its life, but never holds two.
+    if (const std::size_t taps = session.events.mostTapsAtOnce(); taps > 1) {
+        return broken(std::to_string(taps) +
+                      " event taps existed at once; at most one may at any time");
     }
     if (const auto& outside = session.announcements.outsideBlocks(); !outside.empty()) {
         return broken("announced outside a main-queue block: " + joined(outside) +

@@ -69,6 +69,7 @@ std::optional<int> EventSystem::createTap(const TapRecord& request) {
         chain_.push_back(tap);
     }
     ++tapsCreated_;
+    mostTapsAtOnce_ = std::max(mostTapsAtOnce_, chain_.size());
     trace_.line(clock_.now(), "taps",
                 "created event tap " + std::to_string(tap.id) +
                     (tap.options == TapOptions::listenOnly ? ", listen-only" : "") +
@@ -103,6 +104,28 @@ void EventSystem::attachToRunLoop(int id, SourceMode mode) {
                             (mode == SourceMode::commonModes ? "common modes" : "default mode"));
         }
     }
+}
+
+void EventSystem::detachFromRunLoop(int id) {
+    if (TapRecord* found = findTap(id); found != nullptr && found->onRunLoop) {
+        found->onRunLoop = false;
+        trace_.line(clock_.now(), "taps",
+                    "event tap " + std::to_string(id) + "'s source left the main run loop");
+        queueResume("the events the detached tap held go on");
+    }
+}
+
+void EventSystem::removeTap(int id) {
+    const auto found = std::find_if(chain_.begin(), chain_.end(),
+                                    [id](const TapRecord& tap) { return tap.id == id; });
+    if (found == chain_.end()) {
+        return;
+    }
+    chain_.erase(found);
+    ++chainVersion_;
+    std::erase_if(heldNotices_, [id](const HeldNotice& held) { return held.tapId == id; });
+    trace_.line(clock_.now(), "taps", "event tap " + std::to_string(id) + " was invalidated");
+    queueResume("the events the removed tap held go on");
 }
 
 const TapRecord* EventSystem::tap(int id) const {
@@ -212,7 +235,18 @@ bool EventSystem::walk(InFlight& flight) {
             queueNotice(id, KeyEventType::tapDisabledByTimeout);
             continue;
         }
-        if (!servicedIn(tap->mode, mainThread_.runLoopMode())) [[unlikely]] {
+        // An active tap's process answers only while it is trusted for Accessibility: once trust
+        // is withdrawn, the system waits for an answer that never comes, as for an unserviced
+        // source.
+        const bool serviced = servicedIn(tap->mode, mainThread_.runLoopMode());
+        if (!listenOnly && serviced && !trust_.trusted()) [[unlikely]] {
+            trace_.line(clock_.now(), "taps",
+                        "event tap " + std::to_string(id) + " cannot answer: Skelvane is not " +
+                            "trusted for Accessibility: " + describeEvent(event) + " waits");
+            holdUntilTimeout(flight);
+            return false;
+        }
+        if (!serviced) [[unlikely]] {
             if (listenOnly) {
                 tap->lastDelivery = flight.delivery;
                 trace_.line(clock_.now(), "taps",
@@ -225,15 +259,7 @@ bool EventSystem::walk(InFlight& flight) {
             trace_.line(clock_.now(), "taps",
                         "event tap " + std::to_string(id) + "'s source is not serviced in the " +
                             "event-tracking mode: " + describeEvent(event) + " waits");
-            const Nanoseconds due = later(flight.queuedAt, tapTimeout_);
-            mainThread_.enqueueAt(
-                due, WorkItem{WorkKind::event, Owner::system,
-                              WorkLabel::withTime("the tap timeout of a waiting event, due ", due),
-                              [this, delivery = flight.delivery] {
-                                  if (!held_.empty() && held_.front().delivery == delivery) {
-                                      resumeHeld();
-                                  }
-                              }});
+            holdUntilTimeout(flight);
             return false;
         }
         tap->lastDelivery = flight.delivery;
@@ -283,6 +309,18 @@ bool EventSystem::walk(InFlight& flight) {
     }
     target->receive(event);
     return true;
+}
+
+void EventSystem::holdUntilTimeout(const InFlight& flight) {
+    const Nanoseconds due = later(flight.queuedAt, tapTimeout_);
+    mainThread_.enqueueAt(
+        due, WorkItem{WorkKind::event, Owner::system,
+                      WorkLabel::withTime("the tap timeout of a waiting event, due ", due),
+                      [this, delivery = flight.delivery] {
+                          if (!held_.empty() && held_.front().delivery == delivery) {
+                              resumeHeld();
+                          }
+                      }});
 }
 
 void EventSystem::resumeHeld() {

@@ -72,7 +72,8 @@ struct TaggedEventRewrite {
 // its event, and every event behind it, waits until the run loop services the source again, the
 // tap is disabled or removed, or the tap timeout of the waiting event falls due. A listen-only tap
 // in that state misses the events that pass meanwhile; a disable notice for such a tap waits for
-// its source.
+// its source. An active tap of a process that is not trusted for Accessibility (all taps here are
+// Skelvane's) never answers: each event waits for it in the same way until its tap timeout.
 class EventSystem {
   public:
     static constexpr Nanoseconds defaultTapTimeout = nanosecondsPerSecond;
@@ -91,6 +92,10 @@ class EventSystem {
     std::optional<int> createTap(const TapRecord& request);
     void enableTap(int id, bool enable);
     void attachToRunLoop(int id, SourceMode mode);
+    // The tap's source leaves the main run loop: its callback is called no more.
+    void detachFromRunLoop(int id);
+    // The tap's port is invalidated: the tap leaves the chain, and what it held goes on.
+    void removeTap(int id);
 
     // Queues `event` at the hardware level, behind what is already queued. `origin` is shown in
     // the trace ("hardware", "posted"); it is kept only while the trace is on.
@@ -117,6 +122,8 @@ class EventSystem {
     const TapRecord* tap(int id) const;
     const std::vector<TapRecord>& taps() const { return chain_; }
     int tapsCreated() const { return tapsCreated_; }
+    // The most taps the chain has held at one time.
+    std::size_t mostTapsAtOnce() const { return mostTapsAtOnce_; }
     const std::vector<TaggedEventRewrite>& taggedEventRewrites() const { return taggedRewrites_; }
     bool eventCreationFails() const { return faults_.eventCreateFails; }
 
@@ -147,6 +154,8 @@ class EventSystem {
     void deliver(const KeyEvent& queued, std::string_view origin, Nanoseconds queuedAt);
     // Walks `flight` along the chain from where it stopped; false when it has to wait.
     bool walk(InFlight& flight);
+    // Queues the walk that passes `flight` by its waiting tap once its tap timeout falls due.
+    void holdUntilTimeout(const InFlight& flight);
     // Sends the held events on, in order, until one has to wait again.
     void resumeHeld();
     void queueResume(WorkLabel why);
@@ -167,6 +176,7 @@ class EventSystem {
     std::deque<InFlight> held_;
     std::vector<HeldNotice> heldNotices_;
     int tapsCreated_ = 0;
+    std::size_t mostTapsAtOnce_ = 0;
     int nextId_ = 1;
     KeyFlags heldModifiers_ = 0;
     Nanoseconds tapTimeout_ = defaultTapTimeout;

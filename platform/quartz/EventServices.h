@@ -78,6 +78,10 @@ MachPortRef tapCreate(EventTapLocation location, EventTapPlacement placement,
 
 void tapEnable(const MachPortRef& tap, bool enable);
 
+// Invalidates a tap's port: the tap is gone from the system for good and its callback is called no
+// more. A tap that is wanted again is created anew.
+void machPortInvalidate(const MachPortRef& port);
+
 // A run-loop source that delivers the port's events to its callback.
 runloop::RunLoopSourceRef machPortCreateRunLoopSource(const MachPortRef& port, int order);
 

@@ -33,6 +33,8 @@ class RunLoop {
     static RunLoop& main();
 
     void addSource(const RunLoopSourceRef& source, RunLoopMode mode);
+    // Takes the source off this run loop in `mode` (the mode it was added in).
+    void removeSource(const RunLoopSourceRef& source, RunLoopMode mode);
 
     // Runs the application's main loop until it terminates. Main thread only.
     void run();

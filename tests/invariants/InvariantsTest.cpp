@@ -48,12 +48,18 @@ TEST_F(InvariantsTest, AnUntouchedSessionKeepsThemAll) {
     EXPECT_EQ(violation(), "");
 }
 
-TEST_F(InvariantsTest, ASecondTapBreaksTheSingleTapRule) {
+TEST_F(InvariantsTest, ASecondTapAtOnceBreaksTheSingleTapRule) {
     const system::TapRecord request{};
+    const auto first = session.events.createTap(request);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(violation(), "");
+    // A tap made anew after the first was invalidated is still the only one.
+    session.events.removeTap(*first);
     ASSERT_TRUE(session.events.createTap(request));
     EXPECT_EQ(violation(), "");
     ASSERT_TRUE(session.events.createTap(request));
-    EXPECT_EQ(violation(), "invariant broken: 2 event taps were created; at most one may ever be");
+    EXPECT_EQ(violation(),
+              "invariant broken: 2 event taps existed at once; at most one may at any time");
 }
 
 TEST_F(InvariantsTest, ConstructionMayAssignButNothingElseOutsideABlock) {
@@ -120,6 +126,8 @@ TEST(Invariants, ATapMustPassMarkedEventsUntouched) {
     for (const auto& c : cases) {
         system::Session fresh;
         watchInvariants(fresh);
+        // Only a trusted process's active tap answers.
+        fresh.trust.setTrusted(true);
         auto tap = quartz::tapCreate(
             quartz::EventTapLocation::session, quartz::EventTapPlacement::headInsert,
             quartz::EventTapOptions::defaultTap, quartz::eventMaskBit(quartz::EventType::keyDown),

@@ -1,5 +1,7 @@
 #include "tests/property/KeyboardModel.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -106,6 +108,7 @@ bool KeyboardModel::apply(const Step& step) {
             }
             tap_ = TapState::disabled;
             queueNotice(step.on ? EventKind::timeoutNotice : EventKind::userInputNotice);
+            queueResume();
             break;
         case StepKind::together:
             // The system can disable only a tap that exists when the block is read.
@@ -118,11 +121,18 @@ bool KeyboardModel::apply(const Step& step) {
                 queueInput(inner);
             }
             break;
-        case StepKind::wait:
-            // Everything is settled before a wait, and nothing in the keyboard handling waits
-            // for a timer; the clock only has to stay right for later busy work.
-            advanceClock(step.nanoseconds);
+        case StepKind::wait: {
+            // Everything is settled before a wait; timers that fall due on the way run at their
+            // due time, each followed by a settle.
+            const std::int64_t target =
+                step.nanoseconds > INT64_MAX - now_ ? INT64_MAX : now_ + step.nanoseconds;
+            while (!timers_.empty() && timers_.front().due <= target) {
+                now_ = std::max(now_, timers_.front().due);
+                settle();
+            }
+            now_ = target;
             break;
+        }
         case StepKind::tapTimeout:
             tapTimeout_ = step.nanoseconds;
             break;
@@ -201,7 +211,17 @@ void KeyboardModel::queueNotice(EventKind kind) {
 }
 
 void KeyboardModel::settle() {
-    while (!queue_.empty()) {
+    for (;;) {
+        // Timers that have fallen due join the queue behind what is there.
+        std::size_t due = 0;
+        while (due < timers_.size() && timers_[due].due <= now_) {
+            queue_.push_back(timers_[due].work);
+            ++due;
+        }
+        timers_.erase(timers_.begin(), timers_.begin() + static_cast<std::ptrdiff_t>(due));
+        if (queue_.empty()) {
+            return;
+        }
         const Work work = queue_.front();
         queue_.pop_front();
         run(work);
@@ -214,13 +234,38 @@ void KeyboardModel::run(const Work& work) {
             passTap(work.event);
             return;
         case WorkKind::notice: {
-            // The callback enables the tap again first; then the notice meets the rules like any
-            // event, and whatever they decide goes nowhere.
-            tap_ = TapState::enabled;
+            // A notice for a tap that is gone reaches nobody.
+            if (tap_ == TapState::none) {
+                return;
+            }
+            // The callback enables the tap again while trusted; without trust it lets the tap go
+            // and publishes the loss. Then the notice meets the rules like any event, and
+            // whatever they decide goes nowhere.
+            if (trusted_) {
+                tap_ = TapState::enabled;
+            } else {
+                tap_ = TapState::none;
+                queueResume();
+                queue_.push_back(Work::of(WorkKind::tapLostBlock));
+            }
             Event notice = work.event;
             (void)decide(notice);
             return;
         }
+        case WorkKind::tapLostBlock:
+            ++permissionAnnouncements_;
+            hasPermissions_ = false;
+            ++cutModeAnnouncements_;
+            cutMode_ = false;
+            return;
+        case WorkKind::resumeHeld:
+            resumeHeld();
+            return;
+        case WorkKind::heldTimeout:
+            if (!held_.empty() && held_.front().delivery == work.delivery) {
+                resumeHeld();
+            }
+            return;
         case WorkKind::cutModeBlock:
             ++cutModeAnnouncements_;
             cutMode_ = work.value;
@@ -266,22 +311,67 @@ void KeyboardModel::run(const Work& work) {
             if (tap_ != TapState::none) {
                 tap_ = TapState::disabled;
                 queueNotice(work.value ? EventKind::timeoutNotice : EventKind::userInputNotice);
+                queueResume();
             }
             return;
     }
 }
 
 void KeyboardModel::passTap(Event event) {
+    // Nothing overtakes an event that waits for the tap.
+    if (!held_.empty()) {
+        held_.push_back(event);
+        return;
+    }
+    event.delivery = ++deliveries_;
+    if (!walk(event)) {
+        held_.push_back(event);
+    }
+}
+
+bool KeyboardModel::walk(Event& event) {
     if (tap_ == TapState::enabled) {
         // The system gives up on an active tap that kept the event for the whole timeout.
         if (now_ - event.queuedAt >= tapTimeout_) {
             tap_ = TapState::disabled;
             queueNotice(EventKind::timeoutNotice);
+        } else if (!trusted_) {
+            // An untrusted process's tap never answers: the event waits for its timeout.
+            Work timeout = Work::of(WorkKind::heldTimeout);
+            timeout.delivery = event.delivery;
+            const std::int64_t due =
+                tapTimeout_ > INT64_MAX - event.queuedAt ? INT64_MAX : event.queuedAt + tapTimeout_;
+            auto position = timers_.begin();
+            while (position != timers_.end() && position->due <= due) {
+                ++position;
+            }
+            timers_.insert(position, Timer{due, timeout});
+            return false;
         } else if (!decide(event)) {
-            return;
+            return true;
         }
     }
     deliver(event);
+    return true;
+}
+
+void KeyboardModel::resumeHeld() {
+    while (!held_.empty()) {
+        Event& event = held_.front();
+        if (event.delivery == 0) {
+            event.delivery = ++deliveries_;
+        }
+        if (!walk(event)) {
+            return;
+        }
+        held_.pop_front();
+    }
+}
+
+void KeyboardModel::queueResume() {
+    if (!held_.empty()) {
+        queue_.push_back(Work::of(WorkKind::resumeHeld));
+    }
 }
 
 void KeyboardModel::advanceClock(std::int64_t nanoseconds) {

@@ -14,10 +14,12 @@ namespace skelvane::property {
 // A reference model of Skelvane's keyboard handling in its session, written from the documented
 // rules and sharing no code with the application: the session's main-thread queue and clock, the
 // tap and its key rules, the deferred changes of the published state, the trust checks on
-// activation, the single tap, a disable notice that re-enables the tap before it meets the rules,
-// the pasteboard's change count, which Finder's Command+C grows and a move waits for, the
-// frontmost application as Skelvane has learned it, posts that need trust, and busy work that
-// makes an active tap time out.
+// activation, the single tap, a disable notice that re-enables the tap before it meets the rules
+// while the process is trusted and otherwise lets the tap go (a later trusted check makes a new
+// one), the pasteboard's change count, which Finder's Command+C grows and a move waits for, the
+// frontmost application as Skelvane has learned it, posts that need trust, busy work that makes
+// an active tap time out, and an untrusted process's tap, which never answers, so that the stream
+// waits for each event's tap timeout.
 class KeyboardModel {
   public:
     // Applies `step` as a scenario statement does, settling where the statement settles. Returns
@@ -37,6 +39,8 @@ class KeyboardModel {
         scenario::Chord chord;
         bool marked = false;
         std::int64_t queuedAt = 0;
+        // 0 until the event's walk to the tap has begun; names the timer that ends its wait.
+        std::uint64_t delivery = 0;
     };
     enum class WorkKind {
         event,
@@ -48,6 +52,9 @@ class KeyboardModel {
         activation,
         busy,
         disableTap,
+        tapLostBlock,
+        resumeHeld,
+        heldTimeout,
     };
     struct Work {
         WorkKind kind = WorkKind::event;
@@ -55,6 +62,7 @@ class KeyboardModel {
         bool value = false;
         App app = App::none;
         std::int64_t nanoseconds = 0;
+        std::uint64_t delivery = 0;
 
         static Work of(WorkKind kind, bool value = false) {
             Work work;
@@ -71,6 +79,10 @@ class KeyboardModel {
     void settle();
     void run(const Work& work);
     void passTap(Event event);
+    // Takes `event` past the tap to its application; false when it has to wait for the tap.
+    bool walk(Event& event);
+    void resumeHeld();
+    void queueResume();
     void deliver(const Event& event);
     // The key rules: what happens to `event`, which is changed in place when it passes changed.
     // Returns false when the event is swallowed.
@@ -84,6 +96,15 @@ class KeyboardModel {
     bool eventCreationFails_ = false;
     App frontmost_ = App::finder;
     std::deque<Work> queue_;
+    struct Timer {
+        std::int64_t due;
+        Work work;
+    };
+    // Kept in order of due time, then of scheduling.
+    std::vector<Timer> timers_;
+    // Events that reached the stream while the tap could not answer, oldest first.
+    std::deque<Event> held_;
+    std::uint64_t deliveries_ = 0;
     int pasteboardChanges_ = 0;
     bool selected_ = true;
     std::int64_t now_ = 0;

@@ -28,6 +28,8 @@ KeyEvent keyDown(KeyCode keyCode, KeyFlags flags = 0) {
 class EventSystemTest : public ::testing::Test {
   protected:
     EventSystemTest() {
+        // The taps here are Skelvane's, and only a trusted process's active tap answers.
+        trust.setTrusted(true);
         applications.setFrontmost(&applications.add(std::make_unique<SimApplication>(
             applications.nextPid(), "com.example.Editor", "Editor")));
     }
@@ -107,6 +109,7 @@ TEST_F(EventSystemTest, NewEventsCarryTheModifiersLastTypedNotThosePosted) {
 }
 
 TEST_F(EventSystemTest, WhatAnUntrustedProcessPostsIsDropped) {
+    trust.setTrusted(false);
     events.postFromSkelvane(keyDown(8), TapLocation::hardware);
     ASSERT_TRUE(mainThread.settle());
     EXPECT_TRUE(received().empty());
@@ -147,6 +150,45 @@ TEST_F(EventSystemTest, AnActiveTapKeptWaitingForTheTimeoutIsPassedByAndDisabled
             EXPECT_EQ(seen, (std::vector<KeyEvent>{KeyEvent{KeyEventType::tapDisabledByTimeout}}));
         }
     }
+}
+
+// Without trust an active tap never answers: the stream waits for the timeout of the first event,
+// then everything goes on in order, unchanged, and the callback hears only the notice. A
+// listen-only tap still hears each event, and a tap taken out of the chain holds nothing.
+TEST_F(EventSystemTest, AnUntrustedProcesssTapNeverAnswers) {
+    const auto active = tap(TapOptions::filter, true);
+    ASSERT_TRUE(active);
+    events.attachToRunLoop(*active, SourceMode::commonModes);
+    trust.setTrusted(false);
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.advanceBy(500 * ms));
+    events.postAtHardwareLevel(keyDown(8), "test");
+    ASSERT_TRUE(mainThread.advanceBy(499 * ms));
+    EXPECT_TRUE(received().empty());
+    ASSERT_TRUE(mainThread.advanceBy(1 * ms));
+    EXPECT_EQ(received(), (std::vector<KeyEvent>{keyDown(7), keyDown(8)}));
+    EXPECT_FALSE(events.tap(*active)->enabled);
+    EXPECT_EQ(seen, (std::vector<KeyEvent>{KeyEvent{KeyEventType::tapDisabledByTimeout}}));
+
+    // Enabled again while still untrusted, it holds the next event just the same, until its port
+    // is invalidated.
+    events.enableTap(*active, true);
+    events.postAtHardwareLevel(keyDown(9), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(events.heldEvents(), 1u);
+    events.removeTap(*active);
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(received(), (std::vector<KeyEvent>{keyDown(7), keyDown(8), keyDown(9)}));
+    EXPECT_EQ(events.tap(*active), nullptr);
+
+    seen.clear();
+    const auto listener = tap(TapOptions::listenOnly, true);
+    ASSERT_TRUE(listener);
+    events.attachToRunLoop(*listener, SourceMode::commonModes);
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(seen, (std::vector<KeyEvent>{keyDown(7)}));
+    EXPECT_EQ(received().size(), 4u);
 }
 
 // While a menu is tracked the main run loop runs in the event-tracking mode: a source added in

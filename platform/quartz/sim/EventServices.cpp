@@ -142,6 +142,12 @@ void tapEnable(const MachPortRef& tap, bool enable) {
     }
 }
 
+void machPortInvalidate(const MachPortRef& port) {
+    if (port) {
+        services::events().removeTap(port->handle()->tapId);
+    }
+}
+
 runloop::RunLoopSourceRef machPortCreateRunLoopSource(const MachPortRef& port, int) {
     return port ? std::make_shared<runloop::RunLoopSource>(
                       new runloop::RunLoopSource::Handle{port->handle()->tapId})

@@ -32,6 +32,12 @@ void RunLoop::addSource(const RunLoopSourceRef& source, RunLoopMode mode) {
     }
 }
 
+void RunLoop::removeSource(const RunLoopSourceRef& source, RunLoopMode) {
+    if (source) {
+        services::events().detachFromRunLoop(source->handle()->portId);
+    }
+}
+
 void RunLoop::run() {
     services::process().waitInRunLoop();
 }

@@ -31,6 +31,8 @@ class EventSeam : public ::testing::Test {
   protected:
     EventSeam() {
         seen = &recorded;
+        // Only a trusted process's active tap answers.
+        session.trust.setTrusted(true);
         tap = quartz::tapCreate(quartz::EventTapLocation::session,
                                 quartz::EventTapPlacement::headInsert,
                                 quartz::EventTapOptions::defaultTap,
