@@ -1,0 +1,7 @@
+// NSStatusBarButton: written from
+// https://developer.apple.com/documentation/appkit/nsstatusbarbutton
+#pragma once
+#import <AppKit/NSButton.h>
+
+@interface NSStatusBarButton : NSButton
+@end
