@@ -43,7 +43,8 @@ std::vector<std::string> localizationSearchOrder(std::string_view preferredLangu
             end = preferredLanguage.size();
         }
         const std::string_view subtag = preferredLanguage.substr(start, end - start);
-        if (subtag.empty()) {
+        if (subtag.empty() || subtag.size() > maximumLanguageSubtagLength ||
+            subtags.size() == maximumLanguageSubtags) {
             return {};
         }
         std::string written;

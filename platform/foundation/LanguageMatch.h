@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,12 @@ namespace platform::foundation {
 // script in title case, anything else in upper case. Each subtag is dropped from the end in turn,
 // so "zh-Hans_CN" gives "zh-Hans-CN", "zh-Hans", "zh". Empty for text that is not an identifier
 // (empty, a separator at either end, two separators in a row, or a character other than an ASCII
-// letter, a digit, '-' and '_').
+// letter, a digit, '-' and '_') and for one longer than the bounds below, so that the search
+// order, which holds each prefix, stays small.
 std::vector<std::string> localizationSearchOrder(std::string_view preferredLanguage);
+
+// Language identifiers have a few subtags of at most eight characters each.
+inline constexpr std::size_t maximumLanguageSubtags = 8;
+inline constexpr std::size_t maximumLanguageSubtagLength = 8;
 
 }  // namespace platform::foundation

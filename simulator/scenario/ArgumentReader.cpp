@@ -4,12 +4,16 @@
 #include <limits>
 
 #include "common/RelativePath.h"
+#include "platform/foundation/LanguageMatch.h"
 #include "simulator/scenario/Decimal.h"
 #include "simulator/scenario/Quote.h"
 
 namespace skelvane::scenario {
 
 namespace {
+
+using platform::foundation::maximumLanguageSubtagLength;
+using platform::foundation::maximumLanguageSubtags;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -42,6 +46,23 @@ bool isLanguageCode(std::string_view text) {
         if (index == partStart) {
             return false;
         }
+    }
+    return true;
+}
+
+// Within the bounds of the bundle's search for a localization.
+bool isShortLanguageCode(std::string_view text) {
+    std::size_t parts = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("-_", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        if (++parts > maximumLanguageSubtags || end - start > maximumLanguageSubtagLength) {
+            return false;
+        }
+        start = end + 1;
     }
     return true;
 }
@@ -258,6 +279,29 @@ std::optional<std::string> ArgumentReader::itemName(std::string_view what) {
     return take().text;
 }
 
+std::optional<std::vector<std::string>> ArgumentReader::itemNames(std::size_t maximumNames,
+                                                                  std::size_t maximumBytes) {
+    std::vector<std::string> names;
+    std::size_t bytes = 0;
+    do {
+        if (names.size() == maximumNames) {
+            return fail("expected at most " + std::to_string(maximumNames) + " names");
+        }
+        if (const Token* token = peek();
+            token != nullptr && token->text.size() > maximumBytes - bytes) {
+            return fail("expected at most " + std::to_string(maximumBytes) +
+                        " bytes of names together");
+        }
+        auto name = itemName();
+        if (!name) {
+            return std::nullopt;
+        }
+        bytes += name->size();
+        names.push_back(std::move(*name));
+    } while (!atEnd());
+    return names;
+}
+
 std::optional<WindowId> ArgumentReader::window() {
     const Token* token = nextWord("a window identifier");
     if (token == nullptr) {
@@ -302,6 +346,11 @@ std::optional<std::string> ArgumentReader::languageCode() {
     }
     if (!isLanguageCode(token->text)) {
         return expected("a language code such as de or en");
+    }
+    if (!isShortLanguageCode(token->text)) {
+        return fail("expected a language code of at most " +
+                    std::to_string(maximumLanguageSubtags) + " parts of at most " +
+                    std::to_string(maximumLanguageSubtagLength) + " letters or digits each");
     }
     return take().text;
 }

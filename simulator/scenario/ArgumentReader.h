@@ -70,6 +70,10 @@ class ArgumentReader {
     // The name of one item in a folder, as a word or a string; `what` says which, for errors.
     std::optional<std::string> itemName(
         std::string_view what = "the name of an item in the open folder");
+    // One or more item names up to the end of the line: at most `maximumNames` of them, and at
+    // most `maximumBytes` of name text together.
+    std::optional<std::vector<std::string>> itemNames(std::size_t maximumNames,
+                                                      std::size_t maximumBytes);
     std::optional<WindowId> window();
     // `WxH` in non-negative decimal integers.
     std::optional<std::pair<Count, Count>> size();

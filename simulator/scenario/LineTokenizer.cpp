@@ -42,6 +42,9 @@ class Tokenizer {
                 ++index;
             } else if (c == '#') {
                 break;
+            } else if (result.tokens.size() == maximumTokensPerLine) {
+                return err(error(index, "expected at most " + std::to_string(maximumTokensPerLine) +
+                                            " words and strings on a line"));
             } else if (c == '"') {
                 auto token = readString(index);
                 if (!token) {

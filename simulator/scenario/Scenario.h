@@ -131,6 +131,11 @@ struct FinderOpen {
     bool operator==(const FinderOpen&) const = default;
 };
 
+// Far above any selection made by hand, and small enough that a runaway line is refused when the
+// file is read rather than held name by name.
+inline constexpr std::size_t maximumSelectedNames = 1000;
+inline constexpr std::size_t maximumSelectedBytes = 64 * 1024;
+
 struct FinderSelect {
     std::vector<std::string> names;  // at least one, each a single path component
     bool operator==(const FinderSelect&) const = default;

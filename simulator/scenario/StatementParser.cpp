@@ -155,15 +155,8 @@ Body finder(Input& in) {
         auto path = reader.folderToOpen();
         return path ? Body{FinderOpen{std::move(*path)}} : std::nullopt;
     }
-    FinderSelect selection;
-    do {
-        auto name = reader.itemName();
-        if (!name) {
-            return std::nullopt;
-        }
-        selection.names.push_back(std::move(*name));
-    } while (!reader.atEnd());
-    return selection;
+    auto names = reader.itemNames(maximumSelectedNames, maximumSelectedBytes);
+    return names ? Body{FinderSelect{std::move(*names)}} : std::nullopt;
 }
 
 Body wait(Input& in) {

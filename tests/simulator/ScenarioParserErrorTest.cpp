@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "simulator/scenario/LineTokenizer.h"
 #include "simulator/scenario/ScenarioParser.h"
 #include "tests/simulator/ScenarioPrinters.h"
 
@@ -88,6 +89,10 @@ TEST(ScenarioParserErrors, Statements) {
         {"file a.txt content", 1, 12, "expected the content as a string, found \"content\""},
         {"language 12", 1, 10, "expected a language code such as de or en, found \"12\""},
         {"language de-", 1, 10, "expected a language code such as de or en, found \"de-\""},
+        {"language de-a-b-c-d-e-f-g-h", 1, 10,
+         "expected a language code of at most 8 parts of at most 8 letters or digits each"},
+        {"language de-abcdefghi", 1, 10,
+         "expected a language code of at most 8 parts of at most 8 letters or digits each"},
         {"menu pick \"Quit\"", 1, 6, "expected \"choose\", \"open\" or \"close\", found \"pick\""},
         {"menu open now", 1, 11, "expected the end of the line, found \"now\""},
         {"menu choose Quit", 1, 13, "expected the item's title as a string, found \"Quit\""},
@@ -184,6 +189,34 @@ TEST(ScenarioParserErrors, PathsAndNames) {
          "expected the name of a folder at the top of the sandbox, found \"..\""},
         {"volume a b", 1, 10, "expected the end of the line, found \"b\""},
     });
+}
+
+// A 16 MiB line of names once took 4.7 GB; the bounds refuse it as it is read, at the name that
+// passes them.
+TEST(ScenarioParserErrors, SelectionsAreBoundedInNamesAndBytes) {
+    const auto selectLine = [](std::size_t count, std::size_t length) {
+        std::string line = "finder select";
+        for (std::size_t i = 0; i < count; ++i) {
+            line += ' ';
+            line += std::string(length, 'a');
+        }
+        return line;
+    };
+    EXPECT_TRUE(parseScenario(selectLine(maximumSelectedNames, 1)).ok());
+    EXPECT_TRUE(parseScenario(selectLine(maximumSelectedBytes / 128, 128)).ok());
+    const ParseResult tooMany = parseScenario(selectLine(maximumSelectedNames + 1, 1));
+    ASSERT_FALSE(tooMany.ok());
+    EXPECT_EQ(tooMany.error(), (ParseError{1, 15 + 2 * static_cast<int>(maximumSelectedNames),
+                                           "expected at most 1000 names"}));
+    const ParseResult tooLong = parseScenario(selectLine(maximumSelectedBytes / 128 + 1, 128));
+    ASSERT_FALSE(tooLong.ok());
+    const ParseResult runaway = parseScenario(selectLine(maximumTokensPerLine, 1));
+    ASSERT_FALSE(runaway.ok());
+    EXPECT_EQ(runaway.error(), (ParseError{1, 11 + 2 * static_cast<int>(maximumTokensPerLine),
+                                           "expected at most 2000 words and strings on a line"}));
+    EXPECT_EQ(tooLong.error(),
+              (ParseError{1, 15 + 129 * static_cast<int>(maximumSelectedBytes / 128),
+                          "expected at most 65536 bytes of names together"}));
 }
 
 TEST(ScenarioParserErrors, Expectations) {

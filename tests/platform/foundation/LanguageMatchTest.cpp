@@ -39,5 +39,21 @@ TEST(LanguageMatch, RefusesTextThatIsNoLanguageIdentifier) {
     }
 }
 
+// Every prefix is kept, so the search order is quadratic in the subtags: a 64 KB identifier took
+// 2 GB. Eight subtags of eight characters pass, one more of either is refused.
+TEST(LanguageMatch, BoundsTheSubtagsAndTheirLength) {
+    EXPECT_EQ(localizationSearchOrder("de-a-b-c-d-e-f-g").size(), 8u);
+    EXPECT_EQ(localizationSearchOrder("de-abcdefgh").size(), 2u);
+    std::string many = "de";
+    for (int i = 0; i < 2000; ++i) {
+        many += "-a";
+    }
+    for (const std::string_view text : {std::string_view("de-a-b-c-d-e-f-g-h"),
+                                        std::string_view("de-abcdefghi"), std::string_view(many)}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_TRUE(localizationSearchOrder(text).empty());
+    }
+}
+
 }  // namespace
 }  // namespace platform::foundation
