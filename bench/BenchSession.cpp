@@ -2,10 +2,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/ProcessEntry.h"
+#include "platform/runloop/RunLoop.h"
 
 namespace skelvane::bench {
+
+namespace {
+constexpr const char* fileName = "cut-me.txt";
+
+// The events Skelvane's tap asks for: key-down, key-up and modifier changes.
+constexpr platform::quartz::EventMask keyboardEventMask =
+    platform::quartz::eventMaskBit(platform::quartz::EventType::keyDown) |
+    platform::quartz::eventMaskBit(platform::quartz::EventType::keyUp) |
+    platform::quartz::eventMaskBit(platform::quartz::EventType::flagsChanged);
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "bench: %s\n", what);
+    std::abort();
+}
+}  // namespace
 
 using platform::quartz::Event;
 using platform::quartz::EventField;
@@ -37,18 +55,20 @@ BenchSession::BenchSession() : session_(new system::Session) {
     other_ = &session_->applications.ensureRunning("com.apple.TextEdit");
     handler_ = &GlobalKeyboardHandler::shared();
     settle();
-    if (session_->events.taps().empty() || !session_->events.taps().front().enabled) {
-        std::fprintf(stderr, "bench: Skelvane did not install its tap\n");
-        std::abort();
+    if (session_->events.taps().size() != 1 || !session_->events.taps().front().enabled) {
+        fail("Skelvane did not install its tap");
     }
-    session_->applications.setFrontmost(&session_->finder());
+    skelvaneTapId_ = session_->events.taps().front().id;
+    if (!session_->sandbox.writeFile(fileName, "moved by cut and paste\n")) {
+        fail("could not write the file to cut");
+    }
+    bringToFront(session_->finder());
     setCutMode(false);
 }
 
 void BenchSession::settle() {
     if (!session_->mainThread.settle()) {
-        std::fprintf(stderr, "bench: the session did not settle\n");
-        std::abort();
+        fail("the session did not settle");
     }
 }
 
@@ -60,16 +80,37 @@ Event* BenchSession::call(platform::quartz::EventTapCallBack function, Event& ev
     return function(nullptr, event.type(), &event, handler_);
 }
 
+void BenchSession::bringToFront(system::SimApplication& application) {
+    (void)session_->applications.activate(&application);
+    settle();
+}
+
 void BenchSession::setCutMode(bool active) {
-    session_->applications.setFrontmost(&session_->finder());
+    bringToFront(session_->finder());
+    const std::int64_t changeCount = session_->pasteboard.changeCount();
+    if (active) {
+        selectFile(true);
+    }
     Event event = active ? keyEvent(EventType::keyDown, keyX, platform::quartz::flagMaskCommand)
                          : keyEvent(EventType::keyDown, keyEscape);
     (void)callback(event);
     settle();
+    if (active) {
+        selectFile(false);
+        if (session_->pasteboard.changeCount() == changeCount) {
+            fail("the cut's copy did not reach the pasteboard");
+        }
+    }
     // Escape cancels only a pending cut; make sure of the state either way.
     if (handler().isCutModeActive.get() != active) {
-        std::fprintf(stderr, "bench: could not set cut mode\n");
-        std::abort();
+        fail("could not set cut mode");
+    }
+}
+
+void BenchSession::selectFile(bool selected) {
+    const auto names = selected ? std::vector<std::string>{fileName} : std::vector<std::string>{};
+    if (!session_->finder().select(names)) {
+        fail("Finder could not select the file");
     }
 }
 
@@ -89,10 +130,34 @@ void BenchSession::restoreTap() {
     if (auto id = session_->events.createTap(removed_)) {
         session_->events.attachToRunLoop(*id, removed_.mode);
         session_->events.enableTap(*id, true);
+        skelvaneTapId_ = *id;
     } else {
-        std::fprintf(stderr, "bench: could not put the tap back\n");
-        std::abort();
+        fail("could not put the tap back");
     }
+}
+
+void BenchSession::replaceTap(platform::quartz::EventTapCallBack function) {
+    namespace quartz = platform::quartz;
+    removeTap();
+    replacement_ = quartz::tapCreate(
+        quartz::EventTapLocation::session, quartz::EventTapPlacement::headInsert,
+        quartz::EventTapOptions::defaultTap, keyboardEventMask, function, handler_);
+    if (!replacement_ || session_->events.taps().size() != 1) {
+        fail("could not make the replacement tap");
+    }
+    replacementTapId_ = session_->events.taps().front().id;
+    replacementSource_ = quartz::machPortCreateRunLoopSource(replacement_, 0);
+    platform::runloop::RunLoop::current().addSource(replacementSource_,
+                                                    platform::runloop::RunLoopMode::commonModes);
+    quartz::tapEnable(replacement_, true);
+}
+
+void BenchSession::restoreReplacedTap() {
+    session_->events.removeAllTaps();
+    replacement_.reset();
+    replacementSource_.reset();
+    replacementTapId_ = 0;
+    restoreTap();
 }
 
 void BenchSession::enableTap(bool enable) {

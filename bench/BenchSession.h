@@ -22,7 +22,8 @@ system::KeyEvent hardwareKey(system::KeyEventType type, system::KeyCode key,
                              system::KeyFlags flags = 0);
 
 // The one session of the bench process, with Skelvane launched through its process entry,
-// trusted and its tap installed, Finder frontmost and no cut pending. Created on first use and
+// trusted and its tap installed, Finder frontmost with nothing selected in a folder that holds
+// one file, and no cut pending. Created on first use and
 // kept for the life of the process (a process holds one session, and Skelvane's shared
 // instances outlive it).
 class BenchSession {
@@ -42,14 +43,28 @@ class BenchSession {
     platform::quartz::Event* callback(platform::quartz::Event& event);
     platform::quartz::Event* call(platform::quartz::EventTapCallBack function,
                                   platform::quartz::Event& event);
+    // Activates `application` and settles, so that Skelvane knows it is frontmost.
+    void bringToFront(system::SimApplication& application);
     // Puts the handler into or out of cut mode with a Command+X or an Escape in Finder, and
-    // settles; Finder is frontmost afterwards.
+    // settles; Finder is frontmost afterwards. A cut is made with the file selected, so that its
+    // copy lands on the pasteboard, and the selection is emptied again once it has.
     void setCutMode(bool active);
+    // Selects the folder's file in Finder, or nothing.
+    void selectFile(bool selected);
 
     // Removes Skelvane's tap from the chain, or puts it back where it was, enabled.
     void removeTap();
     void restoreTap();
     void enableTap(bool enable);
+    // The id of Skelvane's tap in the chain while it is there.
+    int skelvaneTapId() const { return skelvaneTapId_; }
+
+    // In place of Skelvane's tap, a tap made as Skelvane makes its own (the same platform calls,
+    // location, placement, mask and run-loop mode) whose callback is `function`, handed the
+    // handler as user data; or Skelvane's tap back in its place.
+    void replaceTap(platform::quartz::EventTapCallBack function);
+    void restoreReplacedTap();
+    int replacementTapId() const { return replacementTapId_; }
 
   private:
     BenchSession();
@@ -59,6 +74,10 @@ class BenchSession {
     GlobalKeyboardHandler* handler_;
     system::TapRecord removed_{};
     bool tapRemoved_ = false;
+    int skelvaneTapId_ = 0;
+    platform::quartz::MachPortRef replacement_;
+    platform::runloop::RunLoopSourceRef replacementSource_;
+    int replacementTapId_ = 0;
 };
 
 }  // namespace skelvane::bench

@@ -1,8 +1,10 @@
 // Every path a keystroke takes through Skelvane's tap callback and the session pipeline, timed
 // and with the heap allocations it makes per event, each on its own (BM_<path>) and all against
-// the floor in paired, shuffled rounds (BM_PairedRatios: read it with --benchmark_format=json).
-// With --scaling[=EVENTS] the program instead sends ten million (or EVENTS) events of a mixed
-// session through the pipeline and prints how time, allocations and memory evolve.
+// their floor in paired, shuffled rounds (BM_PairedRatios: read it with --benchmark_format=json).
+// Each path is first checked to take the path it is named after. With --scaling[=EVENTS] the
+// program instead sends ten million (or EVENTS) events of a mixed session through the pipeline
+// and prints how time, allocations and memory evolve. key_callback_bench_relinked is the same
+// program with its code laid out otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,7 @@ void timePath(benchmark::State& state, const KeyPath& path) {
     long allocations = 0;
     while (state.KeepRunningBatch(n)) {
         state.PauseTiming();
+        checkPath(path);
         path.prepare();
         const long before = allocationCount();
         state.ResumeTiming();
@@ -48,12 +51,16 @@ void timePath(benchmark::State& state, const KeyPath& path) {
 
 void BM_PairedRatios(benchmark::State& state) {
     for (auto _ : state) {
-        for (const auto& [name, figures] : pairedRatios(pairedRounds, batchNanoseconds)) {
+        const PairedFigures figures = pairedRatios(pairedRounds, batchNanoseconds);
+        for (const auto& [name, path] : figures.paths) {
             if (name != "floor") {
-                state.counters[name + "_ratio"] = figures.ratio;
+                state.counters[name + "_ratio"] = path.ratio;
             }
-            state.counters[name + "_allocations"] = figures.allocationsPerEvent;
-            state.counters[name + "_ns"] = figures.nanoseconds;
+            state.counters[name + "_allocations"] = path.allocationsPerEvent;
+            state.counters[name + "_ns"] = path.nanoseconds;
+        }
+        for (const auto& [name, ratio] : figures.comparisons) {
+            state.counters[name] = ratio;
         }
     }
 }

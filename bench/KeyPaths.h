@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,41 @@ namespace skelvane::bench {
 
 // One path a keystroke can take, as a benchmark case. `run(n)` does the timed work of n events in
 // a row; `prepare` puts the session into the state the path needs and `finish` runs what the
-// batch left queued, both untimed and outside the allocation count.
+// batch left queued, both untimed and outside the allocation count. `check`, called on a session
+// that `prepare` has just prepared and before `finish`, tries the path's event once: it says what
+// happened instead when the event did not take the path the case is named after. `floor` names
+// the case the path's ratio is taken against: the floor callback in the same session state.
 struct KeyPath {
     std::string name;
     std::function<void()> prepare;
     std::function<void(long n)> run;
     std::function<void()> finish;
+    std::function<std::optional<std::string>()> check;
+    std::string floor = "floor";
 };
 
-// The floor first, then every path: callbacks alone, Command+X with everything it causes, and
-// the session pipeline with the tap installed, disabled and absent.
+// The floor first, then the floor with another application frontmost, then every path:
+// callbacks alone, Command+X with everything it causes, and the session pipeline with Skelvane's
+// tap installed, disabled and absent, and with the floor's callback in a tap of its own in its
+// place.
 const std::vector<KeyPath>& keyPaths();
 
-// Allocations and wall time of one batch of `n` events of `path`, prepared and finished.
+// A figure that sets two paths timed in the same round against each other, rather than a path
+// against the floor.
+struct PathComparison {
+    std::string name;
+    std::string numerator;
+    std::string denominator;
+};
+const std::vector<PathComparison>& pathComparisons();
+
+// Prepares the session for `path`, checks it and finishes, the first time it is called for the
+// path; later calls do nothing. A path that fails its check ends the program: no figure may be
+// reported for the wrong path.
+void checkPath(const KeyPath& path);
+
+// Allocations and wall time of one batch of `n` events of `path`, checked first, then prepared
+// and finished.
 struct BatchResult {
     double nanosecondsPerEvent;
     double allocationsPerEvent;

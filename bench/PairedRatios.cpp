@@ -1,6 +1,8 @@
 #include "bench/PairedRatios.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -14,14 +16,35 @@ double median(std::vector<double> values) {
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+std::size_t indexOf(const std::vector<KeyPath>& paths, const std::string& name) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i].name == name) {
+            return i;
+        }
+    }
+    std::fprintf(stderr, "bench: no path named %s to compare\n", name.c_str());
+    std::abort();
+}
 }  // namespace
 
-std::map<std::string, PathFigures> pairedRatios(int rounds, double batchNanoseconds) {
+PairedFigures pairedRatios(int rounds, double batchNanoseconds) {
     const auto& paths = keyPaths();
     std::vector<long> batches;
     for (const auto& path : paths) {
         batches.push_back(calibratedBatch(path, batchNanoseconds));
     }
+    const auto& comparisons = pathComparisons();
+    std::vector<std::pair<std::size_t, std::size_t>> compared;
+    for (const auto& comparison : comparisons) {
+        compared.emplace_back(indexOf(paths, comparison.numerator),
+                              indexOf(paths, comparison.denominator));
+    }
+    std::vector<std::size_t> floors;
+    for (const auto& path : paths) {
+        floors.push_back(indexOf(paths, path.floor));
+    }
+    std::vector<std::vector<double>> comparisonRatios(comparisons.size());
     std::vector<std::vector<double>> times(paths.size());
     std::vector<std::vector<double>> ratios(paths.size());
     std::vector<double> allocations(paths.size(), 0.0);
@@ -40,13 +63,20 @@ std::map<std::string, PathFigures> pairedRatios(int rounds, double batchNanoseco
         }
         for (std::size_t i = 0; i < paths.size(); ++i) {
             times[i].push_back(roundTimes[i]);
-            ratios[i].push_back(roundTimes[i] / roundTimes[0]);
+            ratios[i].push_back(roundTimes[i] / roundTimes[floors[i]]);
+        }
+        for (std::size_t c = 0; c < compared.size(); ++c) {
+            comparisonRatios[c].push_back(roundTimes[compared[c].first] /
+                                          roundTimes[compared[c].second]);
         }
     }
-    std::map<std::string, PathFigures> figures;
+    PairedFigures figures;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        figures[paths[i].name] =
+        figures.paths[paths[i].name] =
             PathFigures{median(ratios[i]), median(times[i]), allocations[i] / rounds};
+    }
+    for (std::size_t c = 0; c < comparisons.size(); ++c) {
+        figures.comparisons[comparisons[c].name] = median(comparisonRatios[c]);
     }
     return figures;
 }
