@@ -119,7 +119,13 @@ void GlobalKeyboardHandler::setCutMode(bool active) {
 
 Event* GlobalKeyboardHandler::handleEvent(Event* event) {
     if (quartz::getIntegerValueField(event, EventField::eventSourceUserData) ==
-        syntheticEventMarker) {
+        syntheticEventMarker) [[unlikely]] {
+        // The key-down of a synthetic copy has reached Finder by the time its key-up passes.
+        if (quartz::getType(event) == EventType::keyUp &&
+            quartz::getIntegerValueField(event, EventField::keyboardEventKeycode) == keyC) {
+            changeCountOfCopy_ = platform::appkit::Pasteboard::general().changeCount();
+            copyLanded_ = changeCountOfCopy_ != changeCountAtCut_;
+        }
         return event;
     }
 
@@ -144,14 +150,17 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
     }
     if (keyDown && command && keyCode == keyX) {
         changeCountAtCut_ = platform::appkit::Pasteboard::general().changeCount();
+        copyLanded_ = false;
         setCutMode(true);
         simulateKeyPress(keyC, quartz::flagMaskCommand);
         return nullptr;
     }
     if (command && keyCode == keyV && (keyDown || type == EventType::keyUp) && isCutModeActive) {
         // The synthetic copy may never have reached Finder (not created, dropped, nothing
-        // selected); then the paste stays a paste of whatever was copied before.
-        if (platform::appkit::Pasteboard::general().changeCount() != changeCountAtCut_) {
+        // selected), or something else may have written the pasteboard since; then the paste
+        // stays a paste of what the pasteboard holds.
+        if (copyLanded_ &&
+            platform::appkit::Pasteboard::general().changeCount() == changeCountOfCopy_) {
             quartz::setFlags(event, flags | quartz::flagMaskAlternate);
         }
         if (keyDown) {

@@ -67,10 +67,14 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
 
     platform::quartz::MachPortRef eventTap_;
     platform::runloop::RunLoopSourceRef runLoopSource_;
-    // The general pasteboard's change count when the last Command+X was swallowed. Finder has
-    // copied what the user cut only if the pasteboard has changed since; otherwise it still holds
-    // an older copy, which a move must not take from where it lies.
+    // The general pasteboard's change count when the last Command+X was swallowed, and once its
+    // synthetic copy had gone by (its marked key-up passed the tap): Finder has copied what the
+    // user cut only if the count changed in between. A paste moves only while the pasteboard
+    // still holds that copy: any later write (a Copy chosen with the mouse, another application)
+    // means the pasteboard holds something the user did not cut.
     std::int64_t changeCountAtCut_ = 0;
+    std::int64_t changeCountOfCopy_ = 0;
+    bool copyLanded_ = false;
 };
 
 // The tap's callback: hands the event to the handler given as user data and returns its decision.

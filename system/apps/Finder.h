@@ -46,6 +46,9 @@ class Finder final : public SimApplication {
 
     const std::filesystem::path& openFolder() const { return openFolder_; }
 
+    // Edit > Copy chosen with the mouse: the same copy as Command+C, with no key event.
+    void menuCopy() { copySelection(); }
+
     // One line for each item that could not be pasted since the previous call, with its reason
     // ("could not copy a.txt into b: No space left on device").
     std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }

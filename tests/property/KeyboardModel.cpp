@@ -411,6 +411,12 @@ void KeyboardModel::deliver(const Event& event) {
 
 bool KeyboardModel::decide(Event& event) {
     if (event.marked) {
+        // A marked key-up of C means the copy's key-down has reached its application: what the
+        // pasteboard holds now is what a move may take.
+        if (event.kind == EventKind::up && event.chord.keyCode == keyC) {
+            pasteboardChangesOfCopy_ = pasteboardChanges_;
+            copyLanded_ = pasteboardChanges_ != pasteboardChangesAtCut_;
+        }
         return true;
     }
     if (knownFrontmost_ != App::finder) {
@@ -435,13 +441,15 @@ bool KeyboardModel::decide(Event& event) {
             case Outcome::pass:
                 return true;
             case Outcome::addOption:
-                // Only when Finder has copied since the cut does the paste become a move.
-                if (pasteboardChanges_ != pasteboardChangesAtCut_) {
+                // Only while the pasteboard holds what the cut's copy put there does the paste
+                // become a move.
+                if (copyLanded_ && pasteboardChanges_ == pasteboardChangesOfCopy_) {
                     event.chord.flags |= option;
                 }
                 return true;
             case Outcome::swallowAndCopy:
                 pasteboardChangesAtCut_ = pasteboardChanges_;
+                copyLanded_ = false;
                 // The system drops what an untrusted process posts.
                 if (!eventCreationFails_ && trusted_) {
                     queueEvent(EventKind::down, scenario::Chord{keyC, command}, true);

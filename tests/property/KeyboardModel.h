@@ -16,7 +16,8 @@ namespace skelvane::property {
 // tap and its key rules, the deferred changes of the published state, the trust checks on
 // activation, the single tap, a disable notice that re-enables the tap before it meets the rules
 // while the process is trusted and otherwise lets the tap go (a later trusted check makes a new
-// one), the pasteboard's change count, which Finder's Command+C grows and a move waits for, the
+// one), the pasteboard's change count, which Finder's Command+C grows and a move waits for (noted
+// when the synthetic copy's key-up goes by; any later change keeps the paste a paste), the
 // frontmost application as Skelvane has learned it, posts that need trust, busy work that makes
 // an active tap time out, and an untrusted process's tap, which never answers, so that the stream
 // waits for each event's tap timeout.
@@ -117,6 +118,8 @@ class KeyboardModel {
     TapState tap_ = TapState::none;
     int tapsCreated_ = 0;
     int pasteboardChangesAtCut_ = 0;
+    int pasteboardChangesOfCopy_ = 0;
+    bool copyLanded_ = false;
     // Since the last observation.
     int cutModeAnnouncements_ = 0;
     int permissionAnnouncements_ = 0;
