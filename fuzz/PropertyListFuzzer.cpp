@@ -15,10 +15,11 @@
 #include <string_view>
 
 #include "platform/foundation/PropertyList.h"
-#include "platform/foundation/PropertyListBounds.h"
+#include "propertylist/Bounds.h"
 #include "tests/platform/foundation/ReaderDepth.h"
 
 namespace pf = platform::foundation;
+namespace pl = skelvane::propertylist;
 
 namespace {
 
@@ -66,14 +67,14 @@ void checkOrdered(const pf::PropertyListDictionary& dictionary, int depth) {
 
 void checkBound(std::string_view text) {
     constexpr int bound = pf::InfoDictionary::maximumDepth;
-    const auto checked = pf::PropertyListBounds{.maximumDepth = bound}.check(text);
-    const pf::PropertyListRefusal* refusal = checked ? nullptr : &checked.error();
+    const auto checked = pl::Bounds{.maximumDepth = bound}.check(text);
+    const pl::Refusal* refusal = checked ? nullptr : &checked.error();
     const bool binary = text.starts_with("bplist00");
     // A NUL in XML is refused on principle, whatever libplist would make of it.
     if ((binary || text.find('\0') != std::string_view::npos) && refusal) {
-        ++(refusal->kind == pf::PropertyListRefusal::Kind::tooDeep         ? tally.tooDeep
-           : refusal->kind == pf::PropertyListRefusal::Kind::tooManyValues ? tally.tooManyValues
-                                                                           : tally.malformed);
+        ++(refusal->kind == pl::Refusal::Kind::tooDeep         ? tally.tooDeep
+           : refusal->kind == pl::Refusal::Kind::tooManyValues ? tally.tooManyValues
+                                                               : tally.malformed);
         return;
     }
     const std::optional<int> built = pf::readerDepth(text);
@@ -83,12 +84,12 @@ void checkBound(std::string_view text) {
         }
         ++tally.read;
         tally.deepestRead = std::max(tally.deepestRead, built.value_or(-1));
-    } else if (refusal->kind == pf::PropertyListRefusal::Kind::tooDeep) {
+    } else if (refusal->kind == pl::Refusal::Kind::tooDeep) {
         if (built && *built <= bound) {
             disagree("refused as too deep a list within the bound", built);
         }
         ++tally.tooDeep;
-    } else if (refusal->kind == pf::PropertyListRefusal::Kind::malformed) {
+    } else if (refusal->kind == pl::Refusal::Kind::malformed) {
         if (built) {
             disagree("refused as malformed a list that libplist reads", built);
         }

@@ -1,23 +1,16 @@
 #include "simulator/BundleCopy.h"
 
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <system_error>
 
-#include <plist/plist.h>
-
 #include "common/FileReader.h"
+#include "propertylist/Reader.h"
+#include "propertylist/XmlWriter.h"
 
 namespace skelvane::simulator {
 
 namespace fs = std::filesystem;
-
-namespace {
-struct PlistFree {
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using PlistPtr = std::unique_ptr<void, PlistFree>;
-}  // namespace
 
 Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination,
                              const std::vector<InfoChange>& changes) {
@@ -30,7 +23,7 @@ Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination
     }
     const fs::path infoPath = destination / "Contents" / "Info.plist";
 
-    PlistPtr dictionary;
+    std::optional<propertylist::Dictionary> dictionary;
     {
         // The built bundle's dictionary, far below this bound.
         constexpr std::size_t maximumInfoBytes = 1024 * 1024;
@@ -38,12 +31,11 @@ Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination
         if (!bytes) {
             return err("Skelvane's built Info.plist cannot be read: " + bytes.error());
         }
-        plist_t parsed = nullptr;
-        plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &parsed);
-        dictionary.reset(parsed);
-        if (!dictionary || plist_get_node_type(dictionary.get()) != PLIST_DICT) {
+        auto read = propertylist::readDictionary(*bytes);
+        if (!read) {
             return err("Skelvane's built Info.plist is not a dictionary");
         }
+        dictionary = std::move(read).value();
     }
     for (const auto& change : changes) {
         if (change.removeDictionary) {
@@ -51,20 +43,18 @@ Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination
             continue;
         }
         if (!dictionary) {
-            dictionary.reset(plist_new_dict());
+            dictionary.emplace();
         }
         const auto& key = change.key;
         switch (key.kind) {
             case scenario::BundleValueKind::string:
-                plist_dict_set_item(dictionary.get(), key.key.c_str(),
-                                    plist_new_string(key.string.c_str()));
+                dictionary->set(key.key, propertylist::Value(key.string));
                 break;
             case scenario::BundleValueKind::number:
-                plist_dict_set_item(dictionary.get(), key.key.c_str(),
-                                    plist_new_uint(static_cast<uint64_t>(key.number)));
+                dictionary->set(key.key, propertylist::Value(std::int64_t{key.number}));
                 break;
             case scenario::BundleValueKind::absent:
-                plist_dict_remove_item(dictionary.get(), key.key.c_str());
+                dictionary->remove(key.key);
                 break;
         }
     }
@@ -72,15 +62,12 @@ Result<void> writeBundleCopy(const fs::path& source, const fs::path& destination
         fs::remove(infoPath, error);
         return {};
     }
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(dictionary.get(), &xml, &length);
-    if (xml == nullptr) {
-        return err("cannot write the changed Info.plist");
+    const auto xml = propertylist::writeXml(*dictionary);
+    if (!xml) {
+        return err("cannot write the changed Info.plist: " + xml.error());
     }
     std::ofstream out(infoPath, std::ios::binary | std::ios::trunc);
-    out.write(xml, static_cast<std::streamsize>(length));
-    plist_to_xml_free(xml);
+    out.write(xml->data(), static_cast<std::streamsize>(xml->size()));
     if (!out) {
         return err("cannot write the changed Info.plist");
     }

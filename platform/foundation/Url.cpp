@@ -3,31 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include <uriparser/Uri.h>
-
 namespace platform::foundation {
 
-namespace {
-
-bool isValidUri(std::string_view text) {
-    UriUriA uri{};
-    const char* errorPosition = nullptr;
-    const int status =
-        uriParseSingleUriExA(&uri, text.data(), text.data() + text.size(), &errorPosition);
-    // A failed parse leaves nothing allocated, a successful one owns its segment list.
-    const bool valid = status == URI_SUCCESS && uri.scheme.first != nullptr;
-    if (status == URI_SUCCESS) {
-        uriFreeUriMembersA(&uri);
-    }
-    return valid;
-}
-
-}  // namespace
-
 std::optional<URL> URL::fromString(std::string_view text) {
-    // uriparser walks [first, afterLast) and needs no terminator, so an embedded NUL is just an
-    // invalid character to it. An empty string has no scheme.
-    if (text.empty() || !isValidUri(text)) {
+    // An empty string has no scheme.
+    if (text.empty() || !isAbsoluteUri(text)) {
         return std::nullopt;
     }
 

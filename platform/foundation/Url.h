@@ -32,6 +32,9 @@ class URL {
     };
 
     explicit URL(std::string text) : text_(std::move(text)) {}
+    // Whether text is an RFC 3986 URI with a scheme; each port's own parser answers
+    // (platform/foundation/<port>/Url).
+    static bool isAbsoluteUri(std::string_view text);
     std::string_view part(Range range) const {
         return std::string_view(text_).substr(range.offset, range.length);
     }

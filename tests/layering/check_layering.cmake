@@ -5,7 +5,9 @@
 #   system/ includes nothing of platform/;
 #   render/ includes render/, common/ and platform/ui/ only;
 #   common/ includes common/ and the standard library only (its .cpp files may also use the C
-#   interfaces of the operating system, <fcntl.h>, <sys/stat.h>), and app code does not include it.
+#   interfaces of the operating system, <fcntl.h>, <sys/stat.h>), and app code does not include it;
+#   propertylist/ includes propertylist/, common/ and the standard library only, and only its
+#   libplist/ folder includes libplist (<plist/...>); system/ and platform/ may include it.
 # Usage: cmake -DROOT=<tree> -P check_layering.cmake
 # Each broken arrow is reported as "FILE:LINE: #include X: RULE"; the script fails when any is.
 
@@ -40,6 +42,10 @@ function(broken_rule file included quoted out)
     is_standard_header("${included}" standard)
     if(top IN_LIST app_folders AND NOT standard)
       set(rule "app code includes only platform/ headers and the standard library")
+    elseif(top STREQUAL "propertylist" AND NOT standard)
+      if(NOT (file MATCHES "^propertylist/libplist/" AND included MATCHES "^plist/"))
+        set(rule "propertylist/ includes only propertylist/, common/, the standard library and, in libplist/, libplist")
+      endif()
     elseif(top STREQUAL "common" AND NOT standard)
       # What a source does with the operating system stays behind common/'s own headers.
       if(NOT (file MATCHES "\\.cpp$" AND included MATCHES "^[a-z_0-9/]+\\.h$"))
@@ -54,6 +60,10 @@ function(broken_rule file included quoted out)
     if(NOT target STREQUAL "common")
       set(rule "common/ includes only common/ and the standard library")
     endif()
+  elseif(top STREQUAL "propertylist")
+    if(NOT (target STREQUAL "propertylist" OR target STREQUAL "common"))
+      set(rule "propertylist/ includes only propertylist/, common/, the standard library and, in libplist/, libplist")
+    endif()
   elseif(top STREQUAL "platform")
     if(target STREQUAL "system")
       if(NOT file MATCHES "^platform/[^/]+/sim/")
@@ -63,11 +73,13 @@ function(broken_rule file included quoted out)
           set(rule "only platform/<folder>/sim/ includes system/")
         endif()
       endif()
-    elseif(NOT (target STREQUAL "platform" OR target STREQUAL "common"))
-      set(rule "platform/ includes only platform/, common/ and, in sim/, system/")
+    elseif(NOT (target STREQUAL "platform" OR target STREQUAL "common" OR
+                target STREQUAL "propertylist"))
+      set(rule "platform/ includes only platform/, common/, propertylist/ and, in sim/, system/")
     endif()
   elseif(top STREQUAL "system")
-    if(NOT (target STREQUAL "system" OR target STREQUAL "common"))
+    if(NOT (target STREQUAL "system" OR target STREQUAL "common" OR
+            target STREQUAL "propertylist"))
       set(rule "system/ includes nothing of platform/ or above it")
     endif()
   elseif(top STREQUAL "render")
@@ -82,7 +94,7 @@ function(broken_rule file included quoted out)
 endfunction()
 
 set(files "")
-foreach(top IN LISTS app_folders ITEMS platform system common render)
+foreach(top IN LISTS app_folders ITEMS platform system common propertylist render)
   if(IS_DIRECTORY "${ROOT}/${top}")
     file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.hpp"
          "${ROOT}/${top}/*.cpp" "${ROOT}/${top}/*.mm")

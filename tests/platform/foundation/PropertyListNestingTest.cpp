@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/PropertyList.h"
-#include "platform/foundation/PropertyListBounds.h"
+#include "propertylist/Bounds.h"
 #include "tests/platform/foundation/ReaderDepth.h"
 
 namespace platform::foundation {
@@ -97,7 +97,7 @@ constexpr int bound = InfoDictionary::maximumDepth;
 // Around the bound the reader can be asked what it builds: the check passes exactly the lists
 // whose deepest value is within the bound, and each nesting shape crosses it in this range.
 TEST(PropertyListNesting, TheBoundSeesTheNestingTheReaderBuilds) {
-    const PropertyListBounds bounds{.maximumDepth = bound};
+    const skelvane::propertylist::Bounds bounds{.maximumDepth = bound};
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         bool read = false;
@@ -112,7 +112,7 @@ TEST(PropertyListNesting, TheBoundSeesTheNestingTheReaderBuilds) {
                 << "libplist builds depth " << *built << "; the check says "
                 << (checked ? "fine" : checked.error().reason);
             if (!checked) {
-                EXPECT_EQ(checked.error().kind, PropertyListRefusal::Kind::tooDeep)
+                EXPECT_EQ(checked.error().kind, skelvane::propertylist::Refusal::Kind::tooDeep)
                     << checked.error().reason;
             }
             (checked ? read : refused) = true;
@@ -162,13 +162,13 @@ TEST(PropertyListNesting, ConstructsTheReaderStopsAtAreRefusedWithTheirPlace) {
         {"<plist/><dict/>", "at byte 0: an empty plist element"},
         {"<plist></plist>", "at byte 7: a </plist> that closes no plist element with content"},
     };
-    const PropertyListBounds bounds;
+    const skelvane::propertylist::Bounds bounds;
     for (const auto& testCase : cases) {
         SCOPED_TRACE(std::string(testCase.bytes));
         EXPECT_EQ(readerDepth(testCase.bytes), std::nullopt) << "libplist reads it";
         const auto checked = bounds.check(testCase.bytes);
         ASSERT_FALSE(checked.ok());
-        EXPECT_EQ(checked.error().kind, PropertyListRefusal::Kind::malformed);
+        EXPECT_EQ(checked.error().kind, skelvane::propertylist::Refusal::Kind::malformed);
         EXPECT_NE(checked.error().reason.find(testCase.reason), std::string::npos)
             << checked.error().reason;
     }

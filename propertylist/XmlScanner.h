@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "platform/foundation/PropertyListRefusal.h"
+#include "common/Result.h"
+#include "propertylist/Refusal.h"
 
-namespace platform::foundation {
+namespace skelvane::propertylist {
 
 // Goes through an XML property list the way libplist 2.2's XML reader does, building nothing,
 // and refuses it when that reader would build a value deeper than `maximumDepth` (the top value
@@ -25,6 +25,6 @@ namespace platform::foundation {
 //
 // Text that ends before the reader would stop is not refused here: the reader fails on it by
 // itself, having built nothing deeper than what was scanned.
-std::optional<PropertyListRefusal> scanXmlPropertyList(std::string_view text, int maximumDepth);
+Result<void, Refusal> scanXml(std::string_view text, int maximumDepth);
 
-}  // namespace platform::foundation
+}  // namespace skelvane::propertylist

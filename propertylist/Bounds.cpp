@@ -1,28 +1,28 @@
-#include "platform/foundation/PropertyListBounds.h"
+#include "propertylist/Bounds.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/foundation/XmlPropertyListScanner.h"
+#include "propertylist/XmlScanner.h"
 
-namespace platform::foundation {
+namespace skelvane::propertylist {
 
 namespace {
 
 constexpr std::string_view binaryMagic = "bplist00";
 constexpr std::uint64_t trailerSize = 32;
 
-using Checked = skelvane::Result<void, PropertyListRefusal>;
+using Checked = Result<void, Refusal>;
 
-skelvane::Err<PropertyListRefusal> tooDeep(int maximumDepth) {
-    return skelvane::err(PropertyListRefusal{
-        PropertyListRefusal::Kind::tooDeep,
+Err<Refusal> tooDeep(int maximumDepth) {
+    return err(Refusal{
+        Refusal::Kind::tooDeep,
         "property list nests deeper than " + std::to_string(maximumDepth) + " levels"});
 }
 
-skelvane::Err<PropertyListRefusal> malformed(std::string reason) {
-    return skelvane::err(
-        PropertyListRefusal{PropertyListRefusal::Kind::malformed, std::move(reason)});
+Err<Refusal> malformed(std::string reason) {
+    return err(
+        Refusal{Refusal::Kind::malformed, std::move(reason)});
 }
 
 // Big-endian unsigned integer of width bytes (1 to 8) at offset; the caller checks the range.
@@ -36,7 +36,7 @@ std::uint64_t readBigEndian(std::string_view bytes, std::uint64_t offset, std::u
 
 class BinaryGraph {
   public:
-    BinaryGraph(std::string_view bytes, const PropertyListBounds& bounds)
+    BinaryGraph(std::string_view bytes, const Bounds& bounds)
         : bytes_(bytes), bounds_(bounds) {}
 
     Checked check() {
@@ -250,15 +250,15 @@ class BinaryGraph {
         return {};
     }
 
-    skelvane::Err<PropertyListRefusal> tooMany() const {
-        return skelvane::err(PropertyListRefusal{PropertyListRefusal::Kind::tooManyValues,
+    Err<Refusal> tooMany() const {
+        return err(Refusal{Refusal::Kind::tooManyValues,
                                                  "property list expands to more than " +
                                                      std::to_string(bounds_.maximumValues) +
                                                      " values"});
     }
 
     std::string_view bytes_;
-    const PropertyListBounds& bounds_;
+    const Bounds& bounds_;
     std::uint64_t offsetSize_ = 0;
     std::uint64_t refSize_ = 0;
     std::uint64_t objectCount_ = 0;
@@ -269,7 +269,7 @@ class BinaryGraph {
 
 }  // namespace
 
-Checked PropertyListBounds::check(std::string_view bytes) const {
+Checked Bounds::check(std::string_view bytes) const {
     if (bytes.starts_with(binaryMagic)) {
         return BinaryGraph(bytes, *this).check();
     }
@@ -278,10 +278,7 @@ Checked PropertyListBounds::check(std::string_view bytes) const {
     if (bytes.find('\0') != std::string_view::npos) {
         return malformed("XML property list contains a NUL character");
     }
-    if (auto refusal = scanXmlPropertyList(bytes, maximumDepth)) {
-        return skelvane::err(std::move(*refusal));
-    }
-    return {};
+    return scanXml(bytes, maximumDepth);
 }
 
-}  // namespace platform::foundation
+}  // namespace skelvane::propertylist

@@ -4,18 +4,18 @@
 #include <string_view>
 
 #include "common/Result.h"
-#include "platform/foundation/PropertyListRefusal.h"
+#include "propertylist/Refusal.h"
 
-namespace platform::foundation {
+namespace skelvane::propertylist {
 
 // What libplist 2.2 can be handed without harm, checked on the bytes before it sees them.
 // It builds and frees its trees by recursion and copies a binary object once for every reference
 // to it, so deep nesting overflows the stack and shared references can multiply into an
 // exponential tree; and it asserts, ending the process, when a dictionary key holds a NUL or is
 // not a string at all. Both limits are measured without building anything, XML by following the
-// reader's own rules (XmlPropertyListScanner.h), so that no construct hides nesting from the
+// reader's own rules (XmlScanner.h), so that no construct hides nesting from the
 // check that the reader would then build.
-struct PropertyListBounds {
+struct Bounds {
     // How deep a value may sit: the top-level value is at depth 0, a value in it at 1.
     int maximumDepth = 64;
     // Values a binary property list expands into, keys of dictionaries included.
@@ -25,7 +25,7 @@ struct PropertyListBounds {
     // construct the reader stops at before its end; or when a binary list's object graph is
     // malformed (an offset or reference out of range, a cycle, a key that is not a string free
     // of NUL). Bytes that pass may still be no property list at all.
-    skelvane::Result<void, PropertyListRefusal> check(std::string_view bytes) const;
+    Result<void, Refusal> check(std::string_view bytes) const;
 };
 
-}  // namespace platform::foundation
+}  // namespace skelvane::propertylist

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace platform::foundation {
+namespace skelvane::propertylist {
 
 // Why bytes are not handed to the property list reader.
-struct PropertyListRefusal {
+struct Refusal {
     enum class Kind {
         tooDeep,        // a value would sit deeper than the bound
         tooManyValues,  // a binary list would expand past the bound
@@ -15,4 +15,4 @@ struct PropertyListRefusal {
     std::string reason;
 };
 
-}  // namespace platform::foundation
+}  // namespace skelvane::propertylist

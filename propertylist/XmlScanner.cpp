@@ -1,10 +1,11 @@
-#include "platform/foundation/XmlPropertyListScanner.h"
+#include "propertylist/XmlScanner.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace platform::foundation {
+namespace skelvane::propertylist {
 
 namespace {
 
@@ -30,10 +31,13 @@ class Scanner {
     Scanner(std::string_view text, int maximumDepth)
         : text_(text), maximumDepth_(static_cast<std::size_t>(maximumDepth)) {}
 
-    std::optional<PropertyListRefusal> run() {
+    Result<void, Refusal> run() {
         while (markup() == Flow::next) {
         }
-        return refusal_;
+        if (refusal_) {
+            return err(std::move(*refusal_));
+        }
+        return {};
     }
 
   private:
@@ -80,13 +84,13 @@ class Scanner {
         return notFound;
     }
 
-    Flow refuse(PropertyListRefusal::Kind kind, std::string reason) {
-        refusal_ = PropertyListRefusal{kind, std::move(reason)};
+    Flow refuse(Refusal::Kind kind, std::string reason) {
+        refusal_ = Refusal{kind, std::move(reason)};
         return Flow::done;
     }
 
     Flow malformed(std::size_t at, const std::string& what) {
-        return refuse(PropertyListRefusal::Kind::malformed,
+        return refuse(Refusal::Kind::malformed,
                       "XML property list is malformed at byte " + std::to_string(at) + ": " + what);
     }
 
@@ -275,7 +279,7 @@ class Scanner {
         // The top value sits at depth 0, a value in it at 1, and so on.
         if (tree_.size() > maximumDepth_) {
             return refuse(
-                PropertyListRefusal::Kind::tooDeep,
+                Refusal::Kind::tooDeep,
                 "property list nests deeper than " + std::to_string(maximumDepth_) + " levels");
         }
         if (!haveTop_) {
@@ -318,7 +322,7 @@ class Scanner {
     std::string_view text_;
     std::size_t maximumDepth_;
     std::size_t position_ = 0;
-    std::optional<PropertyListRefusal> refusal_;
+    std::optional<Refusal> refusal_;
     // The elements the reader has open, innermost last, which closing tags must match.
     std::vector<Element> path_;
     // The containers new values go into: the top value first, the innermost last.
@@ -331,8 +335,8 @@ class Scanner {
 
 }  // namespace
 
-std::optional<PropertyListRefusal> scanXmlPropertyList(std::string_view text, int maximumDepth) {
+Result<void, Refusal> scanXml(std::string_view text, int maximumDepth) {
     return Scanner(text, maximumDepth).run();
 }
 
-}  // namespace platform::foundation
+}  // namespace skelvane::propertylist
