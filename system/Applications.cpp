@@ -5,6 +5,7 @@
 namespace skelvane::system {
 
 SimApplication& Applications::add(std::unique_ptr<SimApplication> application) {
+    application->setChangeFeed(changes_);
     running_.push_back(std::move(application));
     return *running_.back();
 }
@@ -46,6 +47,7 @@ SimApplication* Applications::findByPid(int pid) const {
 void Applications::remove(int pid) {
     if (frontmost_ != nullptr && frontmost_->pid() == pid) {
         frontmost_ = nullptr;
+        raise();
     }
     if (nameless_ != nullptr && nameless_->pid() == pid) {
         nameless_ = nullptr;
@@ -58,6 +60,7 @@ bool Applications::activate(SimApplication* application) {
         return false;
     }
     frontmost_ = application;
+    raise();
     if (knowing_) {
         const std::optional<int> pid =
             application ? std::optional<int>(application->pid()) : std::nullopt;

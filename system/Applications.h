@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "system/ChangeFeed.h"
 #include "system/MainThread.h"
 #include "system/apps/SimApplication.h"
 
@@ -16,7 +17,8 @@ namespace skelvane::system {
 // activation announcements.
 class Applications {
   public:
-    explicit Applications(MainThread& mainThread) : mainThread_(mainThread) {}
+    explicit Applications(MainThread& mainThread, ChangeFeed* changes = nullptr)
+        : mainThread_(mainThread), changes_(changes) {}
 
     // Registers an application the session made; returns it.
     SimApplication& add(std::unique_ptr<SimApplication> application);
@@ -31,7 +33,10 @@ class Applications {
 
     SimApplication* frontmost() const { return frontmost_; }
     // Changes the frontmost application without any announcement.
-    void setFrontmost(SimApplication* application) { frontmost_ = application; }
+    void setFrontmost(SimApplication* application) {
+        frontmost_ = application;
+        raise();
+    }
     // Makes `application` frontmost and, when that changed anything, queues the workspace's
     // activation announcement. Returns whether it changed anything.
     bool activate(SimApplication* application);
@@ -49,12 +54,19 @@ class Applications {
     SimApplication* knownFrontmost() const;
 
   private:
+    void raise() const {
+        if (changes_ != nullptr) {
+            changes_->raise(ChangeFeed::frontmost);
+        }
+    }
+
     struct Observer {
         const void* observer;
         std::function<void()> block;
     };
 
     MainThread& mainThread_;
+    ChangeFeed* changes_;
     std::vector<std::unique_ptr<SimApplication>> running_;
     SimApplication* frontmost_ = nullptr;
     SimApplication* nameless_ = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Result.h"
+#include "system/ChangeFeed.h"
 #include "system/Journal.h"
 
 namespace skelvane::system {
@@ -14,12 +15,14 @@ class LoginItemService {
     enum class Status { notRegistered, enabled, requiresApproval, notFound };
     enum class Outcome { ok, approval, fail };
 
-    explicit LoginItemService(Journal journal) : journal_(journal) {}
+    explicit LoginItemService(Journal journal, ChangeFeed* changes = nullptr)
+        : journal_(journal), changes_(changes) {}
 
     // Each fails with the error text the service reports when it refuses, and changes the status
     // only when it does not.
     Result<void> registerSkelvane() {
         ++registerCalls;
+        raise();
         switch (registerOutcome) {
             case Outcome::ok:
                 status = Status::enabled;
@@ -38,6 +41,7 @@ class LoginItemService {
 
     Result<void> unregisterSkelvane() {
         ++unregisterCalls;
+        raise();
         if (unregisterOutcome != Outcome::fail) {
             status = Status::notRegistered;
             journal_.note("login items", "unregistered Skelvane");
@@ -56,7 +60,14 @@ class LoginItemService {
     int unregisterCalls = 0;
 
   private:
+    void raise() const {
+        if (changes_ != nullptr) {
+            changes_->raise(ChangeFeed::loginItem);
+        }
+    }
+
     Journal journal_;
+    ChangeFeed* changes_;
 };
 
 }  // namespace skelvane::system

@@ -58,6 +58,7 @@ void Session::launchSkelvane(SkelvaneProcess::Entry entry) {
                                : std::string("Skelvane starts without a bundle identifier"));
     applications.add(std::make_unique<SimApplication>(pid, std::move(identifier), "Skelvane"));
     applications.startKnownFrontmost();
+    changes.raise(ChangeFeed::skelvane | ChangeFeed::statusItem | ChangeFeed::windows);
     skelvane.launch(std::move(entry));
     if (!skelvane.running()) {
         applications.endKnownFrontmost();
@@ -124,10 +125,12 @@ void Session::terminateSkelvane() {
     applications.endKnownFrontmost();
     menuBar.removeSkelvaneItem();
     windowServer.closeAll();
+    changes.raise(ChangeFeed::statusItem | ChangeFeed::menu | ChangeFeed::windows);
     mainThread.dropOwnedBy(Owner::skelvane);
     mainThread.enqueue(WorkItem{WorkKind::block, Owner::system, "Skelvane's process ends", [this] {
                                     skelvane.end();
                                     applications.remove(skelvane.pid());
+                                    changes.raise(ChangeFeed::skelvane);
                                 }});
 }
 

@@ -5,6 +5,7 @@
 
 #include "system/Announcements.h"
 #include "system/Applications.h"
+#include "system/ChangeFeed.h"
 #include "system/Clock.h"
 #include "system/EventSystem.h"
 #include "system/Faults.h"
@@ -59,21 +60,23 @@ class Session {
     VirtualClock clock;
     Trace trace;
     Journal journal{trace, clock};
+    // What changed, for a live view of the session.
+    ChangeFeed changes;
     MainThread mainThread{clock, trace};
-    TrustService trust{journal};
+    TrustService trust{journal, &changes};
     Faults faults;
-    Applications applications{mainThread};
+    Applications applications{mainThread, &changes};
     EventSystem events{mainThread, applications, faults, trust, trace, clock};
     Sandbox sandbox;  // from the folders handed in
     Volumes volumes{sandbox};
     Pasteboard pasteboard;
     StandardOutput standardOutput{journal};
     Announcements announcements{mainThread, journal};
-    LoginItemService loginItems{journal};
+    LoginItemService loginItems{journal, &changes};
     MenuBar menuBar{journal};
     WindowServer windowServer{journal};
     Preferences preferences;
-    UrlHandlers urlHandlers;
+    UrlHandlers urlHandlers{&changes};
     // Session-owned files that are not Finder's: a per-session copy of Skelvane's bundle.
     Sandbox scratch;
     SkelvaneProcess skelvane;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/ChangeFeed.h"
 #include "system/Journal.h"
 
 namespace skelvane::system {
@@ -8,10 +9,16 @@ namespace skelvane::system {
 // to prompt the user for it.
 class TrustService {
   public:
-    explicit TrustService(Journal journal) : journal_(journal) {}
+    explicit TrustService(Journal journal, ChangeFeed* changes = nullptr)
+        : journal_(journal), changes_(changes) {}
 
     bool trusted() const { return trusted_; }
-    void setTrusted(bool trusted) { trusted_ = trusted; }
+    void setTrusted(bool trusted) {
+        trusted_ = trusted;
+        if (changes_ != nullptr) {
+            changes_->raise(ChangeFeed::trust);
+        }
+    }
     int prompts() const { return prompts_; }
 
     // Skelvane's question whether it is trusted. With `prompt` and no trust, the system shows the
@@ -28,6 +35,7 @@ class TrustService {
 
   private:
     Journal journal_;
+    ChangeFeed* changes_;
     bool trusted_ = false;
     int prompts_ = 0;
 };

@@ -5,12 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "system/ChangeFeed.h"
+
 namespace skelvane::system {
 
 // Every URL handed to the workspace, and where each went. Nothing is ever run through a shell:
 // a URL only selects which stand-in application is activated.
 class UrlHandlers {
   public:
+    explicit UrlHandlers(ChangeFeed* changes = nullptr) : changes_(changes) {}
+
     struct Opened {
         std::string url;
         std::string handler;  // the bundle identifier of the application it went to, or empty
@@ -21,6 +25,9 @@ class UrlHandlers {
 
     void record(std::string url, std::string handler) {
         opened_.push_back(Opened{std::move(url), std::move(handler)});
+        if (changes_ != nullptr) {
+            changes_->raise(ChangeFeed::urlOpened);
+        }
     }
     const std::vector<Opened>& opened() const { return opened_; }
     std::vector<Opened> takeUnchecked() {
@@ -34,6 +41,7 @@ class UrlHandlers {
     std::string settingsPane;
 
   private:
+    ChangeFeed* changes_;
     std::vector<Opened> opened_;
     std::size_t checked_ = 0;
 };

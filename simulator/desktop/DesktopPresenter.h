@@ -4,6 +4,7 @@
 
 #include "platform/ui/Presenter.h"
 #include "platform/ui/sim/SessionPresenter.h"
+#include "system/ChangeFeed.h"
 
 namespace skelvane::desktop {
 
@@ -13,20 +14,32 @@ namespace skelvane::desktop {
 // session keeps of a window is only what a user reads and clicks; to draw a window as the gallery
 // does, this also keeps each window's presentation: its resolved views, modifiers and all.
 //
+// It tells the desktop what changed through the session's change feed: the status item, the menu
+// and the windows.
+//
 // The toolkit calls it on the session's main thread, which is Skelvane's process thread while the
 // app starts and the window's thread afterwards; the process hands over, so no lock is needed.
 class DesktopPresenter final : public platform::ui::Presenter {
   public:
+    explicit DesktopPresenter(system::ChangeFeed& changes) : changes_(changes) {}
+
     void attach(platform::ui::PresenterDelegate& delegate) override { session_.attach(delegate); }
     void scheduleUpdate() override { session_.scheduleUpdate(); }
     void showStatusItem(const platform::ui::StatusItemAppearance& item) override {
         session_.showStatusItem(item);
+        changes_.raise(system::ChangeFeed::statusItem);
     }
-    void menuChanged() override { session_.menuChanged(); }
+    void menuChanged() override {
+        session_.menuChanged();
+        changes_.raise(system::ChangeFeed::menu);
+    }
     platform::ui::WindowId openWindow(const platform::ui::WindowPresentation& window) override;
     void updateWindow(platform::ui::WindowId window,
                       const platform::ui::WindowPresentation& presentation) override;
-    void focusWindow(platform::ui::WindowId window) override { session_.focusWindow(window); }
+    void focusWindow(platform::ui::WindowId window) override {
+        session_.focusWindow(window);
+        changes_.raise(system::ChangeFeed::windows);
+    }
     void closeWindow(platform::ui::WindowId window) override;
     void log(std::string_view message) override { session_.log(message); }
 
@@ -36,6 +49,7 @@ class DesktopPresenter final : public platform::ui::Presenter {
     void forget(platform::ui::WindowId window) { presented_.erase(window); }
 
   private:
+    system::ChangeFeed& changes_;
     platform::ui::sim::SessionPresenter session_;
     std::map<platform::ui::WindowId, platform::ui::WindowPresentation> presented_;
 };

@@ -83,6 +83,7 @@ void SessionLink::close(long instance) {
     }
     session_.note("windows", "the user closes " + record->identifier);
     session_.windowServer.closeByUser(instance);
+    session_.changes.raise(system::ChangeFeed::windows);
 }
 
 void SessionLink::setTrusted(bool trusted) {

@@ -14,6 +14,9 @@ void SimApplication::receive(const KeyEvent& event) {
         ++dropped_;
     }
     act(event);
+    if (changes_ != nullptr) {
+        changes_->raise(ChangeFeed::received);
+    }
 }
 
 std::vector<KeyEvent> SimApplication::takeUnchecked() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "system/ChangeFeed.h"
 #include "system/KeyEvent.h"
 
 namespace skelvane::system {
@@ -24,6 +25,8 @@ class SimApplication {
     const std::string& name() const { return name_; }
 
     void receive(const KeyEvent& event);
+    // Where `receive` tells a live view that events arrived; none by default.
+    void setChangeFeed(ChangeFeed* changes) { changes_ = changes; }
 
     // The record of unchecked events is bounded, so that a session that never checks runs in
     // flat memory: past this many, the oldest are dropped and counted.
@@ -38,6 +41,7 @@ class SimApplication {
     virtual void act(const KeyEvent&) {}
 
   private:
+    ChangeFeed* changes_ = nullptr;
     int pid_;
     std::optional<std::string> bundleIdentifier_;
     std::string name_;

@@ -1,0 +1,75 @@
+#include "simulator/desktop/StatusLog.h"
+
+#include <cstdio>
+
+namespace skelvane::desktop {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += name;
+    }
+    return text;
+}
+
+}  // namespace
+
+void StatusLog::say(std::string_view line) const {
+    std::printf("desktop: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(stdout);
+}
+
+void StatusLog::frontmost(const system::SimApplication* application) {
+    if (frontmost_ == application) {
+        return;
+    }
+    frontmost_ = application;
+    say("frontmost " + (application ? application->name() : std::string("none")));
+}
+
+void StatusLog::icon(const std::string& symbol) {
+    if (icon_ == symbol) {
+        return;
+    }
+    icon_ = symbol;
+    say("icon " + (symbol.empty() ? std::string("none") : symbol));
+}
+
+void StatusLog::trust(bool trusted) {
+    if (trusted_ == trusted) {
+        return;
+    }
+    trusted_ = trusted;
+    say(std::string("trust ") + (trusted ? "on" : "off"));
+}
+
+void StatusLog::loginItem(const std::string& shown) {
+    if (loginItem_ == shown) {
+        return;
+    }
+    loginItem_ = shown;
+    say("login item " + shown);
+}
+
+void StatusLog::finderFolder(const std::string& folder) {
+    if (finderFolder_ == folder) {
+        return;
+    }
+    finderFolder_ = folder;
+    say("finder opens " + (folder.empty() ? std::string(".") : folder));
+}
+
+void StatusLog::finderSelection(const std::vector<std::string>& names) {
+    if (finderSelection_ == names) {
+        return;
+    }
+    finderSelection_ = names;
+    say("finder selects " + (names.empty() ? std::string("nothing") : joined(names)));
+}
+
+}  // namespace skelvane::desktop
