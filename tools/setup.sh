@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config git
+  cmake make g++ pkg-config git python3 python3-yaml
   libgtest-dev librapidcheck-dev libbenchmark-dev
   libplist-dev liburiparser-dev libcli11-dev gettext
   clang-14 libclang-rt-14-dev
