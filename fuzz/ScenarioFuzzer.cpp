@@ -24,32 +24,7 @@ namespace {
 void clearPositions(sc::Statement& statement) {
     statement.line = 0;
     statement.column = 0;
-    std::visit(
-        [](auto& body) {
-            using Body = std::decay_t<decltype(body)>;
-            if constexpr (std::is_same_v<Body, sc::Together>) {
-                for (auto& inner : body.statements) {
-                    clearPositions(inner);
-                }
-            } else if constexpr (std::is_same_v<Body, sc::ExpectDelivered>) {
-                for (auto& event : body.events) {
-                    event.line = event.column = 0;
-                }
-            } else if constexpr (std::is_same_v<Body, sc::ExpectStdout>) {
-                for (auto& line : body.lines) {
-                    line.line = line.column = 0;
-                }
-            } else if constexpr (std::is_same_v<Body, sc::ExpectOpened>) {
-                for (auto& url : body.urls) {
-                    url.line = url.column = 0;
-                }
-            } else if constexpr (std::is_same_v<Body, sc::ExpectMenu>) {
-                for (auto& entry : body.entries) {
-                    entry.line = entry.column = 0;
-                }
-            }
-        },
-        statement.body);
+    statement.body.clearPositions();
 }
 
 int lineCount(std::string_view text) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "simulator/scenario/Scenario.h"
+#include "simulator/steps/WindowStatements.h"
 
 namespace skelvane::simulator {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "keyboard/GlobalKeyboardHandler.h"
-#include "simulator/scenario/StatementText.h"
+#include "simulator/steps/KeyboardExpectations.h"
 
 namespace skelvane::simulator {
 

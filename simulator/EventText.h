@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "simulator/scenario/Scenario.h"
+#include "simulator/steps/KeyboardExpectations.h"
 #include "system/KeyEvent.h"
 
 namespace skelvane::simulator {

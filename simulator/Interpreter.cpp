@@ -58,8 +58,7 @@ std::optional<Failure> Interpreter::execute(const sc::Statement& statement) {
                       "line " + std::to_string(statement.line) + ": " +
                           options_.sourceLines[static_cast<std::size_t>(statement.line) - 1]);
     }
-    Step step(*this, statement.line, false);
-    return std::visit(step, statement.body);
+    return statement.body.run(Step(*this, statement.line, false));
 }
 
 std::optional<Failure> Interpreter::run(const sc::Scenario& scenario) {

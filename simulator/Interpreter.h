@@ -7,16 +7,11 @@
 #include <vector>
 
 #include "simulator/BundleCopy.h"
+#include "simulator/Failure.h"
 #include "simulator/scenario/Scenario.h"
 #include "system/Session.h"
 
 namespace skelvane::simulator {
-
-// Why a scenario stopped: the line, and "expected WHAT, got WHAT" or another short message.
-struct Failure {
-    int line = 0;
-    std::string message;
-};
 
 struct InterpreterOptions {
     bool trace = false;
@@ -34,7 +29,7 @@ class Interpreter {
     std::optional<Failure> execute(const scenario::Statement& statement);
 
   private:
-    class Step;
+    friend class Step;
 
     // Adds `change` to the edits of Skelvane's information dictionary. Edits come before `launch`
     // and are applied together when it comes, in one copy of the bundle.

@@ -5,7 +5,7 @@
 #include <QtGui/QImage>
 
 #include "common/Result.h"
-#include "simulator/scenario/Scenario.h"
+#include "simulator/steps/WindowStatements.h"
 #include "system/Session.h"
 
 namespace skelvane::simulator {

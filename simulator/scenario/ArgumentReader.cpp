@@ -102,6 +102,13 @@ std::nullopt_t ArgumentReader::fail(std::string message) {
     return std::nullopt;
 }
 
+std::nullopt_t ArgumentReader::failAt(int column, std::string message) {
+    if (!error_) {
+        error_ = ParseError{line_.number, column, std::move(message)};
+    }
+    return std::nullopt;
+}
+
 std::nullopt_t ArgumentReader::failInside(std::size_t offset, std::string message) {
     if (!error_) {
         const std::size_t limit = static_cast<std::size_t>(std::numeric_limits<int>::max());

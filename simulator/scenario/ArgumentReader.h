@@ -88,6 +88,8 @@ class ArgumentReader {
     std::nullopt_t fail(std::string message);
     // Records `message` at byte `offset` of the next token's text (a word's text as written).
     std::nullopt_t failInside(std::size_t offset, std::string message);
+    // Records `message` at `column` of the line.
+    std::nullopt_t failAt(int column, std::string message);
     // Records "expected WHAT, found ..." for the next token.
     std::nullopt_t expected(std::string_view what);
 

@@ -3,43 +3,15 @@
 #include <optional>
 
 #include "simulator/scenario/ArgumentReader.h"
-#include "simulator/scenario/BlockEntryParser.h"
 #include "simulator/scenario/LineTokenizer.h"
-#include "simulator/scenario/QueuedInput.h"
-#include "simulator/scenario/StatementParser.h"
+#include "simulator/scenario/StatementTable.h"
+#include "simulator/scenario/Together.h"
 
 namespace skelvane::scenario {
 
 namespace {
 
-// How the block's opening statement reads in messages.
-std::string_view blockName(const StatementBody& body) {
-    if (std::holds_alternative<Together>(body)) {
-        return "\"together\"";
-    }
-    if (std::holds_alternative<ExpectDelivered>(body)) {
-        return "\"expect delivered\"";
-    }
-    if (std::holds_alternative<ExpectStdout>(body)) {
-        return "\"expect stdout\"";
-    }
-    if (std::holds_alternative<ExpectMenu>(body)) {
-        return "\"expect menu\"";
-    }
-    return "\"expect opened\"";
-}
-
-using Step = Result<void, ParseError>;
-
-template <typename Entry, typename Parse>
-Step addEntry(std::vector<Entry>& entries, const TokenLine& line, Parse parse) {
-    auto entry = parse(line);
-    if (!entry) {
-        return err(std::move(entry).error());
-    }
-    entries.push_back(std::move(entry).value());
-    return {};
-}
+using LineResult = Result<void, ParseError>;
 
 class Parser {
   public:
@@ -67,14 +39,13 @@ class Parser {
         }
         if (open_) {
             return err(
-                ParseError{open_->line, open_->column,
-                           std::string(blockName(open_->body)) + " has no matching \"end\""});
+                ParseError{open_->line, open_->column, openName_ + " has no matching \"end\""});
         }
         return std::move(scenario_);
     }
 
   private:
-    Step parseLine(std::string_view text, int number) {
+    LineResult parseLine(std::string_view text, int number) {
         auto tokenized = tokenizeLine(text, number);
         if (!tokenized) {
             return err(std::move(tokenized).error());
@@ -100,30 +71,23 @@ class Parser {
         if (!open_) {
             return addStatement(line, scenario_.statements, false);
         }
-        StatementBody& body = open_->body;
-        if (auto* together = std::get_if<Together>(&body)) {
+        if (auto* together = open_->body.get_if<Together>()) {
             return addStatement(line, together->statements, true);
         }
-        if (auto* delivered = std::get_if<ExpectDelivered>(&body)) {
-            return addEntry(delivered->events, line, parseDeliveredEntry);
-        }
-        if (auto* output = std::get_if<ExpectStdout>(&body)) {
-            return addEntry(output->lines, line, parseTextEntry);
-        }
-        if (auto* menu = std::get_if<ExpectMenu>(&body)) {
-            return addEntry(menu->entries, line, parseMenuEntry);
-        }
-        return addEntry(std::get<ExpectOpened>(body).urls, line, parseTextEntry);
+        return open_->body.addLine(line);
     }
 
-    Step addStatement(const TokenLine& line, std::vector<Statement>& into, bool insideTogether) {
-        auto parsed = parseStatement(line, StatementContext{insideTogether, launched_, menuOpen_});
+    LineResult addStatement(const TokenLine& line, std::vector<Statement>& into,
+                            bool insideTogether) {
+        StatementContext context = context_;
+        context.insideTogether = insideTogether;
+        auto parsed = parseStatement(line, context);
         if (!parsed) {
             return err(std::move(parsed).error());
         }
         ParsedStatement& statement = *parsed;
         if (insideTogether) {
-            const std::int64_t adds = queuedInputs(statement.statement.body);
+            const std::int64_t adds = statement.statement.body.queuedInputs();
             if (adds > maxQueuedInTogether - queuedInTogether_) {
                 return err(ParseError{statement.statement.line, statement.statement.column,
                                       "\"together\" may queue at most " +
@@ -135,18 +99,10 @@ class Parser {
         } else {
             queuedInTogether_ = 0;
         }
-        const StatementBody& body = statement.statement.body;
-        if (std::holds_alternative<Launch>(body)) {
-            launched_ = true;
-        }
-        if (std::holds_alternative<MenuOpen>(body)) {
-            menuOpen_ = true;
-        } else if (std::holds_alternative<MenuClose>(body) ||
-                   std::holds_alternative<MenuChoose>(body)) {
-            menuOpen_ = false;
-        }
+        statement.statement.body.follow(context_);
         if (statement.opensBlock) {
             open_ = std::move(statement.statement);
+            openName_ = std::move(statement.name);
         } else {
             into.push_back(std::move(statement.statement));
         }
@@ -154,14 +110,14 @@ class Parser {
     }
 
     Scenario scenario_;
-    // The block being read; blocks do not nest, since `together` admits no block statement.
+    // The block being read and its statement's words; blocks do not nest, since `together`
+    // admits no block statement.
     std::optional<Statement> open_;
+    std::string openName_;
     // What the open `together` block queues so far.
     std::int64_t queuedInTogether_ = 0;
-    bool launched_ = false;
-    // Whether the menu is open at this point of the file. Only `menu open` opens it and only
-    // `menu close` and `menu choose` close it (Quit is chosen from the menu), so this is exact.
-    bool menuOpen_ = false;
+    // What the statements so far have done (outside `together`, which changes none of it).
+    StatementContext context_;
 };
 
 }  // namespace

@@ -14,9 +14,15 @@ namespace skelvane::scenario {
 std::string describe(const StatementBody& body);
 std::string describe(const Statement& statement);
 
-// One line of a block, without indentation: `down cmd+c marked`, `flags none`.
-std::string describe(const DeliveredEvent& event);
-// `"Quit" symbol "power" disabled`, or `---`.
-std::string describe(const MenuEntry& entry);
+// A block: its opening line `head`, each entry as `describeEntry` writes it indented, then `end`.
+template <typename Entries, typename Describe>
+std::string describeBlock(std::string head, const Entries& entries, Describe describeEntry) {
+    for (const auto& entry : entries) {
+        head += "\n    ";
+        head += describeEntry(entry);
+    }
+    head += "\nend";
+    return head;
+}
 
 }  // namespace skelvane::scenario

@@ -25,7 +25,7 @@ std::string_view aliasIdentifier(std::string_view alias) {
 
 }  // namespace
 
-Result<SimApplication*> Interpreter::Step::resolve(const sc::AppRef& app) const {
+Result<SimApplication*> Step::resolve(const sc::AppRef& app) const {
     auto& apps = session_.applications;
     switch (app.kind) {
         case sc::AppRef::Kind::none:
@@ -46,7 +46,7 @@ Result<SimApplication*> Interpreter::Step::resolve(const sc::AppRef& app) const 
     return &apps.ensureRunning(aliasIdentifier(app.text));
 }
 
-std::string Interpreter::Step::appName(const SimApplication* app) const {
+std::string Step::appName(const SimApplication* app) const {
     if (app == nullptr) {
         return "none";
     }
@@ -56,14 +56,18 @@ std::string Interpreter::Step::appName(const SimApplication* app) const {
     return *app->bundleIdentifier();
 }
 
-void Interpreter::Step::hardware(const KeyEvent& event, const char* origin) const {
+void Step::hardware(const KeyEvent& event, const char* origin) const {
     session_.events.typeOnKeyboard(event, origin);
 }
 
-std::optional<Failure> Interpreter::Step::runaway() const {
+std::optional<Failure> Step::runaway() const {
     return expected("the session to settle",
                     "more than " + std::to_string(system::MainThread::maxStepsPerSettle) +
                         " pieces of main-thread work (a runaway loop)");
+}
+
+system::WindowRecord* Step::window(const std::string& identifier) const {
+    return session_.windowServer.findByIdentifier(identifier);
 }
 
 }  // namespace skelvane::simulator

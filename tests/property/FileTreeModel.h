@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "simulator/scenario/Chord.h"
 #include "simulator/scenario/Scenario.h"
+#include "tests/simulator/Statements.h"
 
 namespace skelvane::property {
 

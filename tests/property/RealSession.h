@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "simulator/scenario/Chord.h"
 #include "simulator/scenario/Scenario.h"
 #include "tests/property/Inputs.h"
+#include "tests/simulator/Statements.h"
 
 namespace skelvane::property {
 

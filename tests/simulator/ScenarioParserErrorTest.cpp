@@ -5,6 +5,7 @@
 
 #include "simulator/scenario/LineTokenizer.h"
 #include "simulator/scenario/ScenarioParser.h"
+#include "simulator/steps/FinderStatements.h"
 #include "tests/simulator/ScenarioPrinters.h"
 
 namespace skelvane::scenario {

@@ -5,6 +5,7 @@
 
 #include "simulator/scenario/ScenarioParser.h"
 #include "tests/simulator/ScenarioPrinters.h"
+#include "tests/simulator/Statements.h"
 
 namespace skelvane::scenario {
 namespace {
@@ -207,8 +208,8 @@ TEST(ScenarioParser, StatementsKeepTheirOrderLinesAndColumns) {
         EXPECT_EQ(scenario.statements[i].column, expected[i].column) << i;
         EXPECT_EQ(scenario.statements[i].body, expected[i].body) << i;
     }
-    EXPECT_EQ(std::get<Wait>(scenario.statements[2].body).duration +
-                  std::get<Wait>(scenario.statements[3].body).duration,
+    EXPECT_EQ(scenario.statements[2].body.as<Wait>().duration +
+                  scenario.statements[3].body.as<Wait>().duration,
               100 * ms);
 }
 
@@ -231,7 +232,7 @@ TEST(ScenarioParser, TogetherHoldsItsStatementsWithTheirPositions) {
     ASSERT_EQ(scenario.statements.size(), 3U);
     const Statement& together = scenario.statements[1];
     EXPECT_EQ(together.line, 2);
-    const auto& inner = std::get<Together>(together.body).statements;
+    const auto& inner = together.body.as<Together>().statements;
     ASSERT_EQ(inner.size(), 9U);
     EXPECT_EQ(inner[0], (Statement{3, 3, Key{{keyC, modifier::cmd}}}));
     EXPECT_EQ(inner[1], (Statement{4, 3, Activate{bundleId("com.apple.TextEdit")}}));
@@ -277,7 +278,7 @@ TEST(ScenarioParser, ExpectBlocksCarryTheLineOfEachEntry) {
         "end\n");
     ASSERT_EQ(scenario.statements.size(), 5U);
 
-    const auto& delivered = std::get<ExpectDelivered>(scenario.statements[0].body);
+    const auto& delivered = scenario.statements[0].body.as<ExpectDelivered>();
     EXPECT_EQ(delivered.app, alias("finder"));
     const std::vector<DeliveredEvent> events = {
         {2, 3, DeliveredKind::down, {keyC, modifier::cmd}, true},
@@ -288,7 +289,7 @@ TEST(ScenarioParser, ExpectBlocksCarryTheLineOfEachEntry) {
     EXPECT_EQ(delivered.events, events);
 
     const std::vector<TextLine> output = {{9, 3, "cut 2 items"}, {10, 3, "end"}};
-    EXPECT_EQ(std::get<ExpectStdout>(scenario.statements[1].body).lines, output);
+    EXPECT_EQ(scenario.statements[1].body.as<ExpectStdout>().lines, output);
 
     const std::vector<MenuEntry> menu = {
         {13, 3, false, "Cut Mode", "scissors", true},
@@ -296,10 +297,10 @@ TEST(ScenarioParser, ExpectBlocksCarryTheLineOfEachEntry) {
         {15, 3, false, "Quit", std::nullopt, true},
         {16, 3, false, "About", "info", false},
     };
-    EXPECT_EQ(std::get<ExpectMenu>(scenario.statements[2].body).entries, menu);
+    EXPECT_EQ(scenario.statements[2].body.as<ExpectMenu>().entries, menu);
 
     const std::vector<TextLine> urls = {{19, 3, "https://example.org"}, {20, 3, "mailto:x@y.z"}};
-    EXPECT_EQ(std::get<ExpectOpened>(scenario.statements[3].body).urls, urls);
+    EXPECT_EQ(scenario.statements[3].body.as<ExpectOpened>().urls, urls);
 
     EXPECT_EQ(scenario.statements[4].body, (StatementBody{ExpectDelivered{alias("browser"), {}}}));
 }

@@ -1,4 +1,3 @@
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,9 @@
 namespace skelvane::scenario {
 namespace {
 
-// A scenario with at least one statement of every kind, in the canonical form describe() writes.
+// A scenario with at least one statement of every kind the language had when it was written, in
+// the canonical form describe() writes. StatementTableTest checks that every statement in the
+// table, later ones too, reads back from its scenario.
 constexpr std::string_view everyKind = R"(trust on
 frontmost nameless
 fault event-create fail
@@ -117,13 +118,6 @@ TEST(StatementText, CanonicalSourceOfEveryKindReadsBackUnchanged) {
     ParseResult parsed = parseScenario(everyKind);
     ASSERT_TRUE(parsed.ok()) << formatParseError("everyKind", parsed.error());
     const Scenario& scenario = *parsed;
-
-    std::set<std::size_t> kinds;
-    for (const Statement& statement : scenario.statements) {
-        kinds.insert(statement.body.index());
-    }
-    EXPECT_EQ(kinds.size(), std::variant_size_v<StatementBody>)
-        << "the fixture lacks a statement kind";
 
     EXPECT_EQ(describeAll(scenario), everyKind);
 }

@@ -1,0 +1,189 @@
+#include "simulator/steps/WindowExpectations.h"
+
+#include <cstdio>
+
+#include "simulator/Step.h"
+#include "simulator/scenario/Quote.h"
+#include "simulator/scenario/StatementTable.h"
+
+namespace skelvane::scenario {
+
+using simulator::Failure;
+using simulator::Step;
+using Role = system::WindowElement::Role;
+
+namespace {
+
+using Body = std::optional<StatementBody>;
+
+Body readExpectWindow(StatementInput& in) {
+    ArgumentReader& reader = in.reader;
+    auto window = reader.window();
+    enum class Check { open, closed, title, size, resizable, shows, lacks };
+    const auto check = reader.choose<Check>({{wordFor(windowStateWords, true), Check::open},
+                                             {wordFor(windowStateWords, false), Check::closed},
+                                             {"title", Check::title},
+                                             {"size", Check::size},
+                                             {"resizable", Check::resizable},
+                                             {wordFor(windowTextWords, true), Check::shows},
+                                             {wordFor(windowTextWords, false), Check::lacks}});
+    if (!check) {
+        return std::nullopt;
+    }
+    switch (*check) {
+        case Check::open:
+        case Check::closed:
+            return ExpectWindowOpen{std::move(*window), *check == Check::open};
+        case Check::title: {
+            auto title = reader.string("the title as a string");
+            return title ? Body{ExpectWindowTitle{std::move(*window), std::move(*title)}}
+                         : std::nullopt;
+        }
+        case Check::size: {
+            const auto size = reader.size();
+            return size ? Body{ExpectWindowSize{std::move(*window), size->first, size->second}}
+                        : std::nullopt;
+        }
+        case Check::resizable: {
+            const auto resizable = reader.choose(yesNoWords);
+            return resizable ? Body{ExpectWindowResizable{std::move(*window), *resizable}}
+                             : std::nullopt;
+        }
+        case Check::shows:
+        case Check::lacks: {
+            auto text = reader.string("the text as a string");
+            return text ? Body{ExpectWindowText{std::move(*window), std::move(*text),
+                                                *check == Check::shows}}
+                        : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Body readExpectWindows(StatementInput& in) {
+    auto window = in.reader.window();
+    const auto count = in.reader.count();
+    return count ? Body{ExpectWindowCount{std::move(*window), *count}} : std::nullopt;
+}
+
+bool showsText(const std::vector<system::WindowElement>& content, const std::string& text) {
+    for (const auto& element : content) {
+        if (((element.role == Role::text || element.role == Role::button) &&
+             element.label == text) ||
+            showsText(element.children, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string sizeText(double width, double height) {
+    auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", value);
+        return std::string(text);
+    };
+    return number(width) + "x" + number(height);
+}
+
+const StatementRegistration registration{
+    "window-expectations",
+    {
+        {.words = "expect window", .parse = readExpectWindow},
+        {.words = "expect windows", .parse = readExpectWindows},
+    }};
+
+}  // namespace
+
+std::string ExpectWindowOpen::describe() const {
+    return "expect window " + window + " " + word(windowStateWords, open);
+}
+
+std::string ExpectWindowTitle::describe() const {
+    return "expect window " + window + " title " + quoteAsSource(title);
+}
+
+std::string ExpectWindowSize::describe() const {
+    return "expect window " + window + " size " + std::to_string(width) + "x" +
+           std::to_string(height);
+}
+
+std::string ExpectWindowResizable::describe() const {
+    return "expect window " + window + " resizable " + word(yesNoWords, resizable);
+}
+
+std::string ExpectWindowText::describe() const {
+    return "expect window " + window + " " + word(windowTextWords, shown) + " " +
+           quoteAsSource(text);
+}
+
+std::string ExpectWindowCount::describe() const {
+    return "expect windows " + window + " " + std::to_string(count);
+}
+
+std::optional<Failure> ExpectWindowOpen::run(const Step& step) const {
+    const bool got = step.window(window) != nullptr;
+    auto text = [this](bool value) {
+        return "window " + window + " " + word(windowStateWords, value);
+    };
+    return got == open ? std::nullopt : step.expected(text(open), text(got));
+}
+
+std::optional<Failure> ExpectWindowTitle::run(const Step& step) const {
+    const std::string want = "window " + window + " title " + quoteAsSource(title);
+    auto* record = step.window(window);
+    if (record == nullptr) {
+        return step.expected(want, "no such window open");
+    }
+    return record->title == title ? std::nullopt
+                                  : step.expected(want, "title " + quoteAsSource(record->title));
+}
+
+std::optional<Failure> ExpectWindowSize::run(const Step& step) const {
+    const std::string want = "window " + window + " size " +
+                             sizeText(static_cast<double>(width), static_cast<double>(height));
+    auto* record = step.window(window);
+    if (record == nullptr) {
+        return step.expected(want, "no such window open");
+    }
+    const bool same = record->width == static_cast<double>(width) &&
+                      record->height == static_cast<double>(height);
+    return same ? std::nullopt
+                : step.expected(want, "size " + sizeText(record->width, record->height));
+}
+
+std::optional<Failure> ExpectWindowResizable::run(const Step& step) const {
+    auto text = [this](bool value) {
+        return "window " + window + " resizable " + word(yesNoWords, value);
+    };
+    auto* record = step.window(window);
+    if (record == nullptr) {
+        return step.expected(text(resizable), "no such window open");
+    }
+    return record->resizable == resizable ? std::nullopt
+                                          : step.expected(text(resizable), text(record->resizable));
+}
+
+std::optional<Failure> ExpectWindowText::run(const Step& step) const {
+    const std::string want =
+        "window " + window + " " + word(windowTextWords, shown) + " " + quoteAsSource(text);
+    auto* record = step.window(window);
+    if (record == nullptr) {
+        return step.expected(want, "no such window open");
+    }
+    const bool got = showsText(record->content, text);
+    if (got == shown) {
+        return std::nullopt;
+    }
+    return step.expected(want, got ? "it shown" : "it not shown");
+}
+
+std::optional<Failure> ExpectWindowCount::run(const Step& step) const {
+    system::Session& session = step.session();
+    const int got = session.windowServer.count(window);
+    return got == count ? std::nullopt
+                        : step.expected("windows " + window + " " + std::to_string(count),
+                                        std::to_string(got));
+}
+
+}  // namespace skelvane::scenario
