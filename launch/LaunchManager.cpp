@@ -32,13 +32,18 @@ void LaunchManager::refreshStatus() {
 void LaunchManager::toggleLaunchAtLogin() {
     auto service = sm::AppService::mainApp();
     std::optional<sm::Error> error;
-    const bool succeeded = service->status() == sm::AppServiceStatus::enabled
-                               ? service->unregisterAndReturnError(error)
-                               : service->registerAndReturnError(error);
+    const bool registering = service->status() != sm::AppServiceStatus::enabled;
+    const bool succeeded = registering ? service->registerAndReturnError(error)
+                                       : service->unregisterAndReturnError(error);
     if (!succeeded) {
         platform::stdio::printLine("Failed to toggle launch at login: " +
                                    (error ? error->localizedDescription() : std::string()));
         return;
+    }
+    // A registration that still needs the user's approval changes nothing the user can see;
+    // Login Items is where they give it.
+    if (registering && service->status() == sm::AppServiceStatus::requiresApproval) {
+        sm::AppService::openSystemSettingsLoginItems();
     }
     platform::dispatch::mainQueue().asyncAfter(
         platform::dispatch::now() + 100ms, [self = shared_from_this()] { self->refreshStatus(); });

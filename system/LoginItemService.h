@@ -10,6 +10,8 @@ namespace skelvane::system {
 
 // The login-item service's record of Skelvane's bundle. A scenario sets the status and what the
 // next register and unregister calls will do; the service counts how often Skelvane called each.
+// An item that requires approval stays so, however often it is registered, until the user
+// approves it.
 class LoginItemService {
   public:
     enum class Status { notRegistered, enabled, requiresApproval, notFound };
@@ -25,10 +27,22 @@ class LoginItemService {
         raise();
         switch (registerOutcome) {
             case Outcome::ok:
+                // An item waiting for the user's approval goes on waiting: registering again
+                // approves nothing.
+                if (status == Status::requiresApproval && !approved_) {
+                    journal_.note("login items",
+                                  "registered Skelvane: still requires the user's approval");
+                    return {};
+                }
                 status = Status::enabled;
                 journal_.note("login items", "registered Skelvane: enabled");
                 return {};
             case Outcome::approval:
+                if (approved_) {
+                    status = Status::enabled;
+                    journal_.note("login items", "registered Skelvane: enabled, as approved");
+                    return {};
+                }
                 status = Status::requiresApproval;
                 journal_.note("login items", "registered Skelvane: requires the user's approval");
                 return {};
@@ -51,6 +65,17 @@ class LoginItemService {
         return err(unregisterError);
     }
 
+    // The user switches Skelvane on in System Settings > Login Items: an item that waits for
+    // approval is enabled, and later registrations are enabled at once.
+    void approve() {
+        raise();
+        approved_ = true;
+        if (status == Status::requiresApproval) {
+            status = Status::enabled;
+        }
+        journal_.note("login items", "the user approved Skelvane in Login Items");
+    }
+
     Status status = Status::notRegistered;
     Outcome registerOutcome = Outcome::ok;
     std::string registerError;
@@ -68,6 +93,7 @@ class LoginItemService {
 
     Journal journal_;
     ChangeFeed* changes_;
+    bool approved_ = false;
 };
 
 }  // namespace skelvane::system

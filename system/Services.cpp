@@ -51,6 +51,9 @@ void activateSkelvane() {
 void terminateSkelvane() {
     Session::current().terminateSkelvane();
 }
+void openLoginItemsSettings() {
+    Session::current().openLoginItemsSettings();
+}
 bool openUrl(const std::string& url, const std::string& scheme, const std::string& path,
              const std::string& query) {
     return Session::current().openUrl(url, scheme, path, query);

@@ -40,6 +40,8 @@ WindowServer& windowServer();
 // Session-wide operations: each touches several services.
 void activateSkelvane();
 void terminateSkelvane();
+// System Settings opens at Login Items and becomes active.
+void openLoginItemsSettings();
 // See Session::openUrl.
 bool openUrl(const std::string& url, const std::string& scheme, const std::string& path,
              const std::string& query);

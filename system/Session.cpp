@@ -95,6 +95,15 @@ bool Session::openUrl(const std::string& url, const std::string& scheme, const s
     return true;
 }
 
+void Session::openLoginItemsSettings() {
+    SimApplication* settings = &applications.ensureRunning(settingsBundleIdentifier);
+    urlHandlers.settingsPane = "Login Items";
+    note("login items", "System Settings opens at Login Items");
+    mainThread.enqueue(WorkItem{WorkKind::activation, Owner::system,
+                                "activate System Settings for Login Items",
+                                [this, settings] { applications.activate(settings); }});
+}
+
 void Session::openSkelvaneMenu() {
     if (skelvaneMenuOpen()) {
         return;

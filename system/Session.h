@@ -93,6 +93,9 @@ class Session {
     bool skelvaneRunning() const { return skelvane.running(); }
     // Hands `url` (with its lower-case `scheme`) to its default handler, which is activated in
     // turn. Returns false when no application handles the scheme.
+    // What the login-item service's request to show Login Items does: System Settings opens
+    // that pane and is activated in a later piece of work.
+    void openLoginItemsSettings();
     bool openUrl(const std::string& url, const std::string& scheme, const std::string& path,
                  const std::string& query);
 

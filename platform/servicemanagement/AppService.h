@@ -37,6 +37,9 @@ class AppService {
     bool registerAndReturnError(std::optional<Error>& error);
     bool unregisterAndReturnError(std::optional<Error>& error);
 
+    // Opens System Settings at Login Items, where the user approves the item.
+    static void openSystemSettingsLoginItems();
+
   private:
     struct Token {};
 

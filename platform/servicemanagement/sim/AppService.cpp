@@ -42,4 +42,8 @@ bool AppService::unregisterAndReturnError(std::optional<Error>& error) {
     return true;
 }
 
+void AppService::openSystemSettingsLoginItems() {
+    services::openLoginItemsSettings();
+}
+
 }  // namespace platform::servicemanagement
