@@ -72,9 +72,11 @@ void checkBound(std::string_view text) {
     const bool binary = text.starts_with("bplist00");
     // A NUL in XML is refused on principle, whatever libplist would make of it.
     if ((binary || text.find('\0') != std::string_view::npos) && refusal) {
-        ++(refusal->kind == pl::Refusal::Kind::tooDeep         ? tally.tooDeep
-           : refusal->kind == pl::Refusal::Kind::tooManyValues ? tally.tooManyValues
-                                                               : tally.malformed);
+        const auto kind = refusal->kind;
+        ++(kind == pl::Refusal::Kind::tooDeep ? tally.tooDeep
+           : kind == pl::Refusal::Kind::tooManyValues || kind == pl::Refusal::Kind::tooLarge
+               ? tally.tooManyValues
+               : tally.malformed);
         return;
     }
     const std::optional<int> built = pf::readerDepth(text);

@@ -1,6 +1,7 @@
 #include "propertylist/Bounds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "propertylist/XmlScanner.h"
@@ -15,14 +16,12 @@ constexpr std::uint64_t trailerSize = 32;
 using Checked = Result<void, Refusal>;
 
 Err<Refusal> tooDeep(int maximumDepth) {
-    return err(Refusal{
-        Refusal::Kind::tooDeep,
-        "property list nests deeper than " + std::to_string(maximumDepth) + " levels"});
+    return err(Refusal{Refusal::Kind::tooDeep, "property list nests deeper than " +
+                                                   std::to_string(maximumDepth) + " levels"});
 }
 
 Err<Refusal> malformed(std::string reason) {
-    return err(
-        Refusal{Refusal::Kind::malformed, std::move(reason)});
+    return err(Refusal{Refusal::Kind::malformed, std::move(reason)});
 }
 
 // Big-endian unsigned integer of width bytes (1 to 8) at offset; the caller checks the range.
@@ -36,8 +35,7 @@ std::uint64_t readBigEndian(std::string_view bytes, std::uint64_t offset, std::u
 
 class BinaryGraph {
   public:
-    BinaryGraph(std::string_view bytes, const Bounds& bounds)
-        : bytes_(bytes), bounds_(bounds) {}
+    BinaryGraph(std::string_view bytes, const Bounds& bounds) : bytes_(bytes), bounds_(bounds) {}
 
     Checked check() {
         if (auto trailer = readTrailer(); !trailer) {
@@ -52,6 +50,7 @@ class BinaryGraph {
         std::uint64_t refCount = 0;
         // A dictionary's first keyCount references are its keys, the rest its values.
         std::uint64_t keyCount = 0;
+        std::uint64_t bytes = 0;  // a leaf's own
     };
 
     // One object on the path from the top object, with what its finished children add up to.
@@ -60,6 +59,7 @@ class BinaryGraph {
         Container container;
         std::uint64_t nextRef = 0;
         std::uint64_t values = 1;
+        std::uint64_t bytes = 0;
         std::uint32_t height = 1;
     };
 
@@ -98,6 +98,7 @@ class BinaryGraph {
         std::uint64_t contents = 0;
     };
 
+    static constexpr unsigned data = 0x4;
     static constexpr unsigned asciiString = 0x5;
     static constexpr unsigned utf16String = 0x6;
     static constexpr unsigned array = 0xA;
@@ -112,9 +113,9 @@ class BinaryGraph {
         }
         const unsigned marker = static_cast<unsigned char>(bytes_[offset]);
         Header result{marker >> 4u, marker & 0x0Fu, offset + 1};
-        const bool counted = result.kind == asciiString || result.kind == utf16String ||
-                             result.kind == array || result.kind == set ||
-                             result.kind == dictionary;
+        const bool counted = result.kind == data || result.kind == asciiString ||
+                             result.kind == utf16String || result.kind == array ||
+                             result.kind == set || result.kind == dictionary;
         if (!counted || result.count != 0x0F) {
             return result;
         }
@@ -142,7 +143,15 @@ class BinaryGraph {
         }
         const bool isDictionary = found->kind == dictionary;
         if (found->kind != array && found->kind != set && !isDictionary) {
-            return Container{};
+            Container leaf;
+            // What libplist copies out for the leaf: data as it is, a string as UTF-8, which
+            // takes at most three bytes for each UTF-16 unit.
+            if (found->kind == data || found->kind == asciiString) {
+                leaf.bytes = found->count;
+            } else if (found->kind == utf16String) {
+                leaf.bytes = found->count > UINT64_MAX / 3 ? UINT64_MAX : found->count * 3;
+            }
+            return leaf;
         }
         const std::uint64_t available = (objectsEnd_ - found->contents) / refSize_;
         const std::uint64_t refCount = isDictionary ? found->count * 2 : found->count;
@@ -176,6 +185,7 @@ class BinaryGraph {
         const auto limit = static_cast<std::size_t>(bounds_.maximumDepth) + 1;
         std::vector<State> states(objectCount_, State::unvisited);
         std::vector<std::uint64_t> values(objectCount_, 0);
+        std::vector<std::uint64_t> bytes(objectCount_, 0);
         std::vector<std::uint32_t> heights(objectCount_, 0);
         std::vector<Frame> path;
         path.reserve(limit);
@@ -188,8 +198,11 @@ class BinaryGraph {
             if (!found) {
                 return malformed("binary property list has a bad object");
             }
+            if (found->bytes > bounds_.maximumBytes) {
+                return tooLarge();
+            }
             states[object] = State::open;
-            path.push_back(Frame{object, *found, 0, 1, 1});
+            path.push_back(Frame{object, *found, 0, 1, found->bytes, 1});
             return {};
         };
 
@@ -226,6 +239,10 @@ class BinaryGraph {
                     if (frame.values > bounds_.maximumValues) {
                         return tooMany();
                     }
+                    if (bytes[child] > bounds_.maximumBytes - frame.bytes) {
+                        return tooLarge();
+                    }
+                    frame.bytes += bytes[child];
                     continue;
                 }
                 if (auto opened = open(child); !opened) {
@@ -237,6 +254,7 @@ class BinaryGraph {
             path.pop_back();
             states[finished.object] = State::done;
             values[finished.object] = finished.values;
+            bytes[finished.object] = finished.bytes;
             heights[finished.object] = finished.height;
             if (!path.empty()) {
                 Frame& parent = path.back();
@@ -245,16 +263,25 @@ class BinaryGraph {
                 if (parent.values > bounds_.maximumValues) {
                     return tooMany();
                 }
+                if (finished.bytes > bounds_.maximumBytes - parent.bytes) {
+                    return tooLarge();
+                }
+                parent.bytes += finished.bytes;
             }
         }
         return {};
     }
 
     Err<Refusal> tooMany() const {
-        return err(Refusal{Refusal::Kind::tooManyValues,
-                                                 "property list expands to more than " +
-                                                     std::to_string(bounds_.maximumValues) +
-                                                     " values"});
+        return err(Refusal{Refusal::Kind::tooManyValues, "property list expands to more than " +
+                                                             std::to_string(bounds_.maximumValues) +
+                                                             " values"});
+    }
+
+    Err<Refusal> tooLarge() const {
+        return err(Refusal{Refusal::Kind::tooLarge, "property list expands to more than " +
+                                                        std::to_string(bounds_.maximumBytes) +
+                                                        " bytes of strings and data"});
     }
 
     std::string_view bytes_;

@@ -20,6 +20,9 @@ struct Bounds {
     int maximumDepth = 64;
     // Values a binary property list expands into, keys of dictionaries included.
     std::uint64_t maximumValues = 100'000;
+    // Bytes of strings and data a binary property list expands into, a string counted as the
+    // UTF-8 it becomes: a few values may refer to one long string many times over.
+    std::uint64_t maximumBytes = 16 * 1024 * 1024;
 
     // Fails with a refusal when the bytes exceed a bound; when XML holds a NUL byte or a
     // construct the reader stops at before its end; or when a binary list's object graph is

@@ -81,11 +81,18 @@ skelvane::Result<Catalog> Catalog::parse(std::span<const std::byte> bytes) {
 
     std::vector<Entry> entries;
     entries.reserve(count);
+    // Each string is copied, so strings that share bytes would make the copies quadratic in the
+    // catalog's size; a catalog as msgfmt writes it references each byte once at most.
+    std::size_t referenced = 0;
     for (std::size_t index = 0; index < count; ++index) {
         const auto original = reader.string(originals, index);
         const auto translation = reader.string(translations, index);
         if (!original || !translation) {
             return skelvane::err("catalog string lies outside the catalog");
+        }
+        referenced += original->size() + translation->size();
+        if (referenced > bytes.size()) {
+            return skelvane::err("catalog strings reference more bytes than the catalog holds");
         }
         const std::string_view msgid = firstForm(*original);
         const std::string_view text = firstForm(*translation);

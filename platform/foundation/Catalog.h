@@ -17,7 +17,8 @@ namespace platform::foundation {
 class Catalog {
   public:
     // No catalog, and the reason, for bytes without the catalog magic, of an unknown major
-    // revision, or with any table or string outside the bytes.
+    // revision, with any table or string outside the bytes, or whose strings together reference
+    // more bytes than there are (strings that overlap).
     static skelvane::Result<Catalog> parse(std::span<const std::byte> bytes);
 
     // The translation of exactly msgid, or nullptr when there is none. For a plural entry the

@@ -153,6 +153,29 @@ INSTANTIATE_TEST_SUITE_P(BothByteOrders, CatalogByteOrder, ::testing::Bool(),
                              return param.param ? "BigEndian" : "LittleEndian";
                          });
 
+// Descriptors that all point at the same long run of bytes made the copies quadratic in the
+// catalog's size (256 KB took 2 GB); strings may reference each byte once, in total.
+TEST(Catalog, RefusesStringsThatReferenceMoreBytesThanItHolds) {
+    Entries entries;
+    for (int index = 0; index < 500; ++index) {
+        entries.emplace_back("msgid " + std::to_string(index), "translation");
+    }
+    const std::vector<std::byte> good = buildCatalog(entries, false);
+    ASSERT_TRUE(Catalog::parse(good).ok());
+    const std::size_t translations = 28 + 8 * entries.size();
+    const std::size_t strings = translations + 8 * entries.size();
+    std::vector<std::byte> overlapping = good;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        poke32(overlapping, translations + 8 * index,
+               static_cast<std::uint32_t>(good.size() - strings), false);
+        poke32(overlapping, translations + 8 * index + 4, static_cast<std::uint32_t>(strings),
+               false);
+    }
+    const auto refused = Catalog::parse(overlapping);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "catalog strings reference more bytes than the catalog holds");
+}
+
 TEST(Catalog, RepeatedMsgidKeepsItsFirstTranslation) {
     const auto catalog = Catalog::parse(buildCatalog({{"Cut", "first"}, {"Cut", "second"}}, false));
     ASSERT_TRUE(catalog.ok());

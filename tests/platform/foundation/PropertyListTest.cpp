@@ -337,6 +337,16 @@ TEST(InfoDictionary, RefusesBinaryGraphsThatWouldExhaustOrAbortTheReader) {
         EXPECT_NE(refused.error().find(testCase.reason), std::string::npos) << refused.error();
     }
 
+    // One long string, the key, referred to 20,000 times: few values, but 80 MB once each
+    // reference is copied out (a 76 KB list took 1.3 GB). Just under the byte bound, it is read.
+    const std::string longKey = "\x5f\x11\x0f\xa0" + std::string(4000, 'a');
+    const auto copiedOut = parseText(binaryGraph({std::vector<std::uint32_t>(20'000, 1)}, longKey));
+    ASSERT_FALSE(copiedOut.ok());
+    EXPECT_NE(copiedOut.error().find("bytes of strings and data"), std::string::npos)
+        << copiedOut.error();
+    const auto withinBytes = parseText(binaryGraph({std::vector<std::uint32_t>(4000, 1)}, longKey));
+    EXPECT_TRUE(withinBytes.ok()) << withinBytes.error();
+
     // The same builder makes lists that are read, so the refusals above are about the graphs.
     const auto fine = parseText(binaryGraph({{3, 3}, {}}));
     ASSERT_TRUE(fine.ok()) << fine.error();
