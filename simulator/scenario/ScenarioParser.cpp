@@ -16,6 +16,20 @@ using LineResult = Result<void, ParseError>;
 class Parser {
   public:
     ParseResult run(std::string_view text) {
+        // A byte-order mark says how the file was saved; the words after it would read as
+        // unknown statements that look right.
+        if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+            return err(ParseError{1, 1,
+                                  std::string("the file is UTF-16 (it starts with the byte-order "
+                                              "mark ") +
+                                      (text[0] == '\xFF' ? "FF FE" : "FE FF") +
+                                      "); scenario files are UTF-8"});
+        }
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            return err(ParseError{1, 1,
+                                  "the file starts with a byte-order mark (U+FEFF); scenario "
+                                  "files are UTF-8 without one"});
+        }
         std::size_t lineIndex = 0;
         std::size_t start = 0;
         while (start <= text.size()) {
