@@ -294,6 +294,22 @@ class BinaryGraph {
     std::uint64_t objectsEnd_ = 0;
 };
 
+// A NUL in what should be XML is most often a list saved as UTF-16; say so, and where.
+std::string describeNul(std::string_view bytes) {
+    const bool littleMark = bytes.starts_with("\xFF\xFE");
+    const bool bigMark = bytes.starts_with("\xFE\xFF");
+    if (littleMark || bigMark) {
+        return std::string("XML property list is UTF-16 (it starts with the byte-order mark ") +
+               (littleMark ? "FF FE" : "FE FF") + "); it must be UTF-8";
+    }
+    const bool utf16Shape = bytes.size() >= 2 && ((bytes[0] == '<' && bytes[1] == '\0') ||
+                                                  (bytes[0] == '\0' && bytes[1] == '<'));
+    if (utf16Shape) {
+        return "XML property list is UTF-16 (every other byte is NUL); it must be UTF-8";
+    }
+    return "XML property list contains a NUL character at byte " + std::to_string(bytes.find('\0'));
+}
+
 }  // namespace
 
 Checked Bounds::check(std::string_view bytes) const {
@@ -303,7 +319,7 @@ Checked Bounds::check(std::string_view bytes) const {
     // XML forbids U+0000, and libplist 2.2 reads XML text only up to one, so that a key
     // "a<NUL>b" would quietly become "a".
     if (bytes.find('\0') != std::string_view::npos) {
-        return malformed("XML property list contains a NUL character");
+        return malformed(describeNul(bytes));
     }
     return scanXml(bytes, maximumDepth);
 }

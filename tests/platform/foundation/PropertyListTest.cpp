@@ -184,6 +184,31 @@ TEST(InfoDictionary, RejectsATopLevelThatIsNotADictionary) {
     }
 }
 
+// A list saved as UTF-16 is named as such, with or without its byte-order mark; before, each read
+// as "contains a NUL character".
+TEST(InfoDictionary, NamesUtf16AndSaysWhereANulIs) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view bytes;
+        std::string_view reason;
+    } cases[] = {
+        {"\xFF\xFE<\0p\0l\0"sv,
+         "XML property list is UTF-16 (it starts with the byte-order mark FF FE); it must be "
+         "UTF-8"},
+        {"\xFE\xFF\0<\0p\0l"sv,
+         "XML property list is UTF-16 (it starts with the byte-order mark FE FF); it must be "
+         "UTF-8"},
+        {"\0<\0p\0l"sv, "XML property list is UTF-16 (every other byte is NUL); it must be UTF-8"},
+        {"<plist>\0"sv, "XML property list contains a NUL character at byte 7"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(bytes)));
+        const auto refused = parseText(bytes);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().find(reason), std::string::npos) << refused.error();
+    }
+}
+
 TEST(InfoDictionary, RejectsGarbageAndEveryTruncationOfABinaryList) {
     using namespace std::string_view_literals;
     const std::string_view garbage[] = {
