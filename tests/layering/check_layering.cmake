@@ -1,7 +1,13 @@
-# Reads every #include line of the sources below ROOT and fails on any that breaks the layering:
-#   app code (app/ keyboard/ launch/ ui/) includes app code, platform/ and the standard library only;
+# Reads every #include and #import line of the sources below ROOT (.h, .hpp, .cpp, .mm) and fails
+# on any that breaks the layering:
+#   app code (app/ keyboard/ launch/ ui/) includes app code, platform/ and the standard library only,
+#   and of platform/ only the headers, nothing of an implementation folder (<folder>/sim/,
+#   <folder>/macos/) or of the Apple declarations;
 #   platform/ outside a <folder>/sim/ implementation folder includes nothing of system/;
 #   only platform/<folder>/sim/ includes system/;
+#   a Mac implementation (platform/<folder>/macos/) includes nothing of a simulated one, so nothing
+#   of it reaches system/; only it includes Apple's frameworks (<AppKit/AppKit.h>, ...), and the
+#   declarations of them (platform/macos-declarations/) include only each other;
 #   system/ includes nothing of platform/;
 #   render/ includes render/, common/ and platform/ui/ only;
 #   common/ includes common/ and the standard library only (its .cpp files may also use the C
@@ -23,6 +29,8 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(exempt)
 
 set(app_folders app keyboard launch ui)
+# The frameworks the Mac port calls, as platform/macos-declarations/ declares them.
+set(apple_frameworks "^(AppKit|ApplicationServices|CoreFoundation|CoreGraphics|Foundation|ServiceManagement|dispatch|objc)/")
 
 # A standard library header: a plain name, no folder and no extension (<string>, <cstdint>).
 function(is_standard_header name out)
@@ -38,7 +46,19 @@ function(broken_rule file included quoted out)
   set(rule "")
   string(REGEX MATCH "^[^/]+" top "${file}")
   string(REGEX MATCH "^[^/]+" target "${included}")
-  if(NOT quoted)
+  set(mac_implementation FALSE)
+  if(file MATCHES "^platform/[^/]+/macos/")
+    set(mac_implementation TRUE)
+  endif()
+  set(declarations FALSE)
+  if(file MATCHES "^platform/macos-declarations/")
+    set(declarations TRUE)
+  endif()
+  if(declarations)
+    if(quoted)
+      set(rule "the Apple declarations include only each other and the standard library")
+    endif()
+  elseif(NOT quoted)
     is_standard_header("${included}" standard)
     if(top IN_LIST app_folders AND NOT standard)
       set(rule "app code includes only platform/ headers and the standard library")
@@ -51,10 +71,14 @@ function(broken_rule file included quoted out)
       if(NOT (file MATCHES "\\.cpp$" AND included MATCHES "^[a-z_0-9/]+\\.h$"))
         set(rule "common/ includes only common/ and the standard library")
       endif()
+    elseif(included MATCHES "${apple_frameworks}" AND NOT mac_implementation)
+      set(rule "only platform/<folder>/macos/ includes Apple's frameworks")
     endif()
   elseif(top IN_LIST app_folders)
     if(NOT (target STREQUAL "platform" OR target IN_LIST app_folders))
       set(rule "app code includes only platform/ headers and the standard library")
+    elseif(included MATCHES "^platform/([^/]+/(sim|macos)|macos-declarations)/")
+      set(rule "app code includes platform/'s headers, nothing of an implementation")
     endif()
   elseif(top STREQUAL "common")
     if(NOT target STREQUAL "common")
@@ -65,7 +89,9 @@ function(broken_rule file included quoted out)
       set(rule "propertylist/ includes only propertylist/, common/, the standard library and, in libplist/, libplist")
     endif()
   elseif(top STREQUAL "platform")
-    if(target STREQUAL "system")
+    if(mac_implementation AND included MATCHES "^platform/[^/]+/sim/")
+      set(rule "a macos implementation includes nothing of the simulated one")
+    elseif(target STREQUAL "system")
       if(NOT file MATCHES "^platform/[^/]+/sim/")
         if(file MATCHES "\\.h$")
           set(rule "a platform header includes no system/ header")
@@ -118,15 +144,16 @@ foreach(file IN LISTS files)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*(include|import)[ \t]*([\"<])([^\">]+)[\">]")
       continue()
     endif()
     math(EXPR checked "${checked} + 1")
+    set(directive "${CMAKE_MATCH_1}")
     set(quoted FALSE)
-    if(CMAKE_MATCH_1 STREQUAL "\"")
+    if(CMAKE_MATCH_2 STREQUAL "\"")
       set(quoted TRUE)
     endif()
-    set(included "${CMAKE_MATCH_2}")
+    set(included "${CMAKE_MATCH_3}")
     broken_rule("${file}" "${included}" ${quoted} rule)
     if(rule)
       if(quoted)
@@ -134,7 +161,7 @@ foreach(file IN LISTS files)
       else()
         set(shown "<${included}>")
       endif()
-      message(STATUS "${file}:${number}: #include ${shown}: ${rule}")
+      message(STATUS "${file}:${number}: #${directive} ${shown}: ${rule}")
       math(EXPR problems "${problems} + 1")
     endif()
   endforeach()

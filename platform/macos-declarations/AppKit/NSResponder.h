@@ -1,7 +1,7 @@
-// NSResponder: written from https://developer.apple.com/documentation/appkit/nsresponder
-// (the class only: Skelvane calls none of its methods; NSView and NSWindow descend from it).
+// Apple: "NSResponder" (documentation/appkit/nsresponder).
 #pragma once
-#import <Foundation/Foundation.h>
+
+#include <Foundation/Foundation.h>
 
 @interface NSResponder : NSObject
 @end

@@ -1,0 +1,287 @@
+// The drift list: every function, constant and selector declared in this folder, once, with the
+// type or value the port relies on. The Linux compile gate compiles it against these
+// declarations; the macOS job compiles it against the SDK, so a declaration that differs from
+// Apple's fails there instead of in a keystroke. Add a line here for every declaration added.
+//
+// On a Mac: clang++ -x objective-c++ -std=c++20 -fobjc-arc -fsyntax-only Signatures.mm
+#include <cstdint>
+#include <type_traits>
+
+#import <AppKit/AppKit.h>
+#import <ApplicationServices/ApplicationServices.h>
+#import <CoreFoundation/CoreFoundation.h>
+#import <CoreGraphics/CoreGraphics.h>
+#import <Foundation/Foundation.h>
+#import <ServiceManagement/ServiceManagement.h>
+#import <dispatch/dispatch.h>
+
+namespace drift {
+
+// A C function's type without the exception specification an SDK attribute may add.
+template <class T>
+struct Plain {
+    using type = T;
+};
+template <class R, class... A>
+struct Plain<R (*)(A...) noexcept> {
+    using type = R (*)(A...);
+};
+
+template <class T, class U>
+constexpr bool enumOf = std::is_enum_v<T>&& std::is_same_v<std::underlying_type_t<T>, U>;
+
+}  // namespace drift
+
+#define SKELVANE_FUNCTION(name, ...) \
+    static_assert(std::is_same_v<drift::Plain<decltype(&name)>::type, __VA_ARGS__>, #name)
+#define SKELVANE_TYPE(name, ...) static_assert(std::is_same_v<name, __VA_ARGS__>, #name)
+#define SKELVANE_ENUM(name, underlying) \
+    static_assert(drift::enumOf<name, underlying>, #name " is an enumeration of " #underlying)
+#define SKELVANE_VALUE(name, value) static_assert((name) == (value), #name)
+#define SKELVANE_OBJECT(name, ...) static_assert(std::is_same_v<decltype(name), __VA_ARGS__>, #name)
+#define SKELVANE_RETURNS(expression, ...) \
+    static_assert(std::is_same_v<decltype(expression), __VA_ARGS__>, #expression)
+
+// objc
+#if defined(__arm64__) || defined(__aarch64__)
+SKELVANE_TYPE(BOOL, bool);
+#else
+SKELVANE_TYPE(BOOL, signed char);
+#endif
+
+// Foundation
+SKELVANE_TYPE(NSInteger, long);
+SKELVANE_TYPE(NSUInteger, unsigned long);
+SKELVANE_TYPE(NSStringEncoding, NSUInteger);
+SKELVANE_VALUE(NSUTF8StringEncoding, 4);
+SKELVANE_TYPE(NSNotificationName, NSString*);
+
+// CoreFoundation
+SKELVANE_TYPE(Boolean, unsigned char);
+SKELVANE_TYPE(CFIndex, long);
+SKELVANE_TYPE(CFOptionFlags, unsigned long);
+SKELVANE_TYPE(CFTypeID, unsigned long);
+SKELVANE_TYPE(CFTypeRef, const void*);
+SKELVANE_TYPE(CFStringEncoding, UInt32);
+SKELVANE_TYPE(CFPropertyListRef, CFTypeRef);
+SKELVANE_TYPE(CFRunLoopMode, CFStringRef);
+SKELVANE_TYPE(CFAbsoluteTime, double);
+SKELVANE_OBJECT(kCFAllocatorDefault, const CFAllocatorRef);
+SKELVANE_FUNCTION(CFRelease, void (*)(CFTypeRef));
+SKELVANE_FUNCTION(CFRetain, CFTypeRef (*)(CFTypeRef));
+SKELVANE_FUNCTION(CFGetTypeID, CFTypeID (*)(CFTypeRef));
+SKELVANE_ENUM(CFStringBuiltInEncodings, CFStringEncoding);
+SKELVANE_VALUE(kCFStringEncodingUTF8, 0x08000100);
+SKELVANE_FUNCTION(CFStringGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFStringCreateWithBytes, CFStringRef (*)(CFAllocatorRef, const UInt8*, CFIndex,
+                                                           CFStringEncoding, Boolean));
+SKELVANE_FUNCTION(CFStringGetLength, CFIndex (*)(CFStringRef));
+SKELVANE_FUNCTION(CFStringGetBytes, CFIndex (*)(CFStringRef, CFRange, CFStringEncoding, UInt8,
+                                                Boolean, UInt8*, CFIndex, CFIndex*));
+SKELVANE_FUNCTION(CFDataGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFDataCreate, CFDataRef (*)(CFAllocatorRef, const UInt8*, CFIndex));
+SKELVANE_FUNCTION(CFDataGetLength, CFIndex (*)(CFDataRef));
+SKELVANE_FUNCTION(CFDataGetBytePtr, const UInt8* (*)(CFDataRef));
+SKELVANE_FUNCTION(CFArrayGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFArrayGetCount, CFIndex (*)(CFArrayRef));
+SKELVANE_FUNCTION(CFArrayGetValueAtIndex, const void* (*)(CFArrayRef, CFIndex));
+SKELVANE_FUNCTION(CFDictionaryGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFDictionaryGetCount, CFIndex (*)(CFDictionaryRef));
+SKELVANE_FUNCTION(CFDictionaryGetKeysAndValues,
+                  void (*)(CFDictionaryRef, const void**, const void**));
+SKELVANE_OBJECT(kCFBooleanTrue, const CFBooleanRef);
+SKELVANE_OBJECT(kCFBooleanFalse, const CFBooleanRef);
+SKELVANE_FUNCTION(CFBooleanGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFBooleanGetValue, Boolean (*)(CFBooleanRef));
+SKELVANE_ENUM(CFNumberType, CFIndex);
+SKELVANE_VALUE(kCFNumberSInt64Type, 4);
+SKELVANE_VALUE(kCFNumberFloat64Type, 6);
+SKELVANE_FUNCTION(CFNumberGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFNumberIsFloatType, Boolean (*)(CFNumberRef));
+SKELVANE_FUNCTION(CFNumberGetValue, Boolean (*)(CFNumberRef, CFNumberType, void*));
+SKELVANE_FUNCTION(CFDateGetTypeID, CFTypeID (*)());
+SKELVANE_FUNCTION(CFDateGetAbsoluteTime, CFAbsoluteTime (*)(CFDateRef));
+SKELVANE_OBJECT(kCFRunLoopDefaultMode, const CFRunLoopMode);
+SKELVANE_OBJECT(kCFRunLoopCommonModes, const CFRunLoopMode);
+SKELVANE_FUNCTION(CFRunLoopGetCurrent, CFRunLoopRef (*)());
+SKELVANE_FUNCTION(CFRunLoopGetMain, CFRunLoopRef (*)());
+SKELVANE_FUNCTION(CFRunLoopAddSource, void (*)(CFRunLoopRef, CFRunLoopSourceRef, CFRunLoopMode));
+SKELVANE_FUNCTION(CFMachPortCreateRunLoopSource,
+                  CFRunLoopSourceRef (*)(CFAllocatorRef, CFMachPortRef, CFIndex));
+SKELVANE_ENUM(CFPropertyListFormat, CFIndex);
+SKELVANE_VALUE(kCFPropertyListXMLFormat_v1_0, 100);
+SKELVANE_VALUE(kCFPropertyListBinaryFormat_v1_0, 200);
+SKELVANE_VALUE(kCFPropertyListImmutable, 0);
+SKELVANE_FUNCTION(CFPropertyListCreateWithData,
+                  CFPropertyListRef (*)(CFAllocatorRef, CFDataRef, CFOptionFlags,
+                                        CFPropertyListFormat*, CFErrorRef*));
+SKELVANE_ENUM(CFURLComponentType, CFIndex);
+SKELVANE_VALUE(kCFURLComponentScheme, 1);
+SKELVANE_VALUE(kCFURLComponentPath, 3);
+SKELVANE_VALUE(kCFURLComponentHost, 8);
+SKELVANE_VALUE(kCFURLComponentQuery, 11);
+SKELVANE_FUNCTION(CFURLCreateWithBytes,
+                  CFURLRef (*)(CFAllocatorRef, const UInt8*, CFIndex, CFStringEncoding, CFURLRef));
+SKELVANE_FUNCTION(CFURLGetBytes, CFIndex (*)(CFURLRef, UInt8*, CFIndex));
+SKELVANE_FUNCTION(CFURLGetByteRangeForComponent,
+                  CFRange (*)(CFURLRef, CFURLComponentType, CFRange*));
+
+// CoreGraphics
+SKELVANE_TYPE(CGFloat, double);
+SKELVANE_TYPE(CGKeyCode, uint16_t);
+SKELVANE_TYPE(CGEventFlags, uint64_t);
+SKELVANE_TYPE(CGEventMask, uint64_t);
+SKELVANE_ENUM(CGEventType, uint32_t);
+SKELVANE_VALUE(kCGEventNull, 0);
+SKELVANE_VALUE(kCGEventKeyDown, 10);
+SKELVANE_VALUE(kCGEventKeyUp, 11);
+SKELVANE_VALUE(kCGEventFlagsChanged, 12);
+SKELVANE_VALUE(kCGEventTapDisabledByTimeout, 0xFFFFFFFE);
+SKELVANE_VALUE(kCGEventTapDisabledByUserInput, 0xFFFFFFFF);
+SKELVANE_VALUE(kCGEventFlagMaskAlphaShift, 0x00010000);
+SKELVANE_VALUE(kCGEventFlagMaskShift, 0x00020000);
+SKELVANE_VALUE(kCGEventFlagMaskControl, 0x00040000);
+SKELVANE_VALUE(kCGEventFlagMaskAlternate, 0x00080000);
+SKELVANE_VALUE(kCGEventFlagMaskCommand, 0x00100000);
+SKELVANE_VALUE(kCGEventFlagMaskSecondaryFn, 0x00800000);
+SKELVANE_ENUM(CGEventField, uint32_t);
+SKELVANE_VALUE(kCGKeyboardEventAutorepeat, 8);
+SKELVANE_VALUE(kCGKeyboardEventKeycode, 9);
+SKELVANE_VALUE(kCGEventSourceUserData, 42);
+SKELVANE_ENUM(CGEventTapLocation, uint32_t);
+SKELVANE_VALUE(kCGHIDEventTap, 0);
+SKELVANE_VALUE(kCGSessionEventTap, 1);
+SKELVANE_VALUE(kCGAnnotatedSessionEventTap, 2);
+SKELVANE_ENUM(CGEventTapPlacement, uint32_t);
+SKELVANE_VALUE(kCGHeadInsertEventTap, 0);
+SKELVANE_VALUE(kCGTailAppendEventTap, 1);
+SKELVANE_ENUM(CGEventTapOptions, uint32_t);
+SKELVANE_VALUE(kCGEventTapOptionDefault, 0);
+SKELVANE_VALUE(kCGEventTapOptionListenOnly, 1);
+SKELVANE_TYPE(CGEventTapCallBack, CGEventRef (*)(CGEventTapProxy, CGEventType, CGEventRef, void*));
+SKELVANE_FUNCTION(CGEventCreateKeyboardEvent, CGEventRef (*)(CGEventSourceRef, CGKeyCode, bool));
+SKELVANE_FUNCTION(CGEventGetType, CGEventType (*)(CGEventRef));
+SKELVANE_FUNCTION(CGEventGetFlags, CGEventFlags (*)(CGEventRef));
+SKELVANE_FUNCTION(CGEventSetFlags, void (*)(CGEventRef, CGEventFlags));
+SKELVANE_FUNCTION(CGEventGetIntegerValueField, int64_t (*)(CGEventRef, CGEventField));
+SKELVANE_FUNCTION(CGEventSetIntegerValueField, void (*)(CGEventRef, CGEventField, int64_t));
+SKELVANE_FUNCTION(CGEventPost, void (*)(CGEventTapLocation, CGEventRef));
+SKELVANE_FUNCTION(CGEventTapCreate,
+                  CFMachPortRef (*)(CGEventTapLocation, CGEventTapPlacement, CGEventTapOptions,
+                                    CGEventMask, CGEventTapCallBack, void*));
+SKELVANE_FUNCTION(CGEventTapEnable, void (*)(CFMachPortRef, bool));
+SKELVANE_FUNCTION(CGEventTapIsEnabled, bool (*)(CFMachPortRef));
+
+// ApplicationServices
+SKELVANE_OBJECT(kAXTrustedCheckOptionPrompt, const CFStringRef);
+SKELVANE_FUNCTION(AXIsProcessTrustedWithOptions, Boolean (*)(CFDictionaryRef));
+
+// dispatch
+SKELVANE_TYPE(dispatch_time_t, uint64_t);
+SKELVANE_TYPE(dispatch_function_t, void (*)(void*));
+SKELVANE_VALUE(DISPATCH_TIME_NOW, 0ull);
+SKELVANE_VALUE(DISPATCH_TIME_FOREVER, ~0ull);
+SKELVANE_FUNCTION(dispatch_get_main_queue, dispatch_queue_main_t (*)());
+SKELVANE_FUNCTION(dispatch_async_f, void (*)(dispatch_queue_t, void*, dispatch_function_t));
+SKELVANE_FUNCTION(dispatch_after_f,
+                  void (*)(dispatch_time_t, dispatch_queue_t, void*, dispatch_function_t));
+SKELVANE_FUNCTION(dispatch_time, dispatch_time_t (*)(dispatch_time_t, int64_t));
+
+// ServiceManagement
+SKELVANE_ENUM(SMAppServiceStatus, NSInteger);
+SKELVANE_VALUE(SMAppServiceStatusNotRegistered, 0);
+SKELVANE_VALUE(SMAppServiceStatusEnabled, 1);
+SKELVANE_VALUE(SMAppServiceStatusRequiresApproval, 2);
+SKELVANE_VALUE(SMAppServiceStatusNotFound, 3);
+
+// AppKit
+SKELVANE_OBJECT(NSApp, __kindof NSApplication*);
+SKELVANE_OBJECT(NSWorkspaceDidActivateApplicationNotification, NSNotificationName const);
+SKELVANE_OBJECT(NSWorkspaceApplicationKey, NSString* const);
+
+// The selectors: each message's result type, sent with arguments of the declared types.
+[[maybe_unused]] static void selectors(
+    NSString* string, NSArray<NSString*>* strings, NSDictionary<NSString*, id>* dictionary,
+    NSNumber* number, NSError* error, NSURL* url, NSBundle* bundle, NSNotification* notification,
+    NSNotificationCenter* center, NSData* data, NSRunningApplication* application,
+    NSWorkspace* workspace, NSPasteboard* pasteboard, NSApplication* app, SMAppService* service,
+    NSError* __autoreleasing* errorOut, id object, void (^observer)(NSNotification*)) {
+    // objc / NSObject
+    SKELVANE_RETURNS([string isEqual:object], BOOL);
+    SKELVANE_RETURNS([string isKindOfClass:[NSString class]], BOOL);
+    SKELVANE_RETURNS([string respondsToSelector:@selector(length)], BOOL);
+    SKELVANE_RETURNS([[NSObject alloc] init], NSObject*);
+    SKELVANE_RETURNS([NSObject new], NSObject*);
+    // NSString
+    SKELVANE_RETURNS([[NSString alloc] initWithBytes:"" length:0 encoding:NSUTF8StringEncoding],
+                     NSString*);
+    SKELVANE_RETURNS([NSString stringWithUTF8String:""], NSString*);
+    SKELVANE_RETURNS(string.UTF8String, const char*);
+    SKELVANE_RETURNS(string.length, NSUInteger);
+    SKELVANE_RETURNS([string lengthOfBytesUsingEncoding:NSUTF8StringEncoding], NSUInteger);
+    // NSArray
+    SKELVANE_RETURNS(strings.count, NSUInteger);
+    SKELVANE_RETURNS([strings objectAtIndex:0], NSString*);
+    SKELVANE_RETURNS(strings.firstObject, NSString*);
+    SKELVANE_RETURNS(strings[0], NSString*);
+    // NSDictionary
+    SKELVANE_RETURNS(dictionary.count, NSUInteger);
+    SKELVANE_RETURNS([dictionary objectForKey:string], id);
+    SKELVANE_RETURNS(dictionary[string], id);
+    // NSNumber
+    SKELVANE_RETURNS([NSNumber numberWithBool:YES], NSNumber*);
+    SKELVANE_RETURNS([NSNumber numberWithLongLong:0], NSNumber*);
+    SKELVANE_RETURNS(number.boolValue, BOOL);
+    SKELVANE_RETURNS(number.longLongValue, long long);
+    // NSError
+    SKELVANE_RETURNS(error.localizedDescription, NSString*);
+    SKELVANE_RETURNS(error.code, NSInteger);
+    // NSURL
+    SKELVANE_RETURNS([NSURL URLWithString:string], NSURL*);
+    SKELVANE_RETURNS(url.absoluteString, NSString*);
+    // NSBundle
+    SKELVANE_RETURNS(NSBundle.mainBundle, NSBundle*);
+    SKELVANE_RETURNS(bundle.bundlePath, NSString*);
+    SKELVANE_RETURNS(bundle.resourcePath, NSString*);
+    SKELVANE_RETURNS(bundle.localizations, NSArray<NSString*>*);
+    SKELVANE_RETURNS(bundle.preferredLocalizations, NSArray<NSString*>*);
+    SKELVANE_RETURNS([NSBundle preferredLocalizationsFromArray:strings forPreferences:strings],
+                     NSArray<NSString*>*);
+    // NSLocale
+    SKELVANE_RETURNS(NSLocale.preferredLanguages, NSArray<NSString*>*);
+    // NSOperationQueue, NSNotification, NSNotificationCenter
+    SKELVANE_RETURNS(NSOperationQueue.mainQueue, NSOperationQueue*);
+    SKELVANE_RETURNS(notification.name, NSNotificationName);
+    SKELVANE_RETURNS(notification.object, id);
+    SKELVANE_RETURNS(notification.userInfo, NSDictionary*);
+    SKELVANE_RETURNS([center addObserverForName:string
+                                         object:nil
+                                          queue:NSOperationQueue.mainQueue
+                                     usingBlock:observer],
+                     id<NSObject>);
+    SKELVANE_RETURNS([center removeObserver:object], void);
+    // NSData
+    SKELVANE_RETURNS([NSData dataWithBytes:"" length:0], NSData*);
+    SKELVANE_RETURNS(data.bytes, const void*);
+    SKELVANE_RETURNS(data.length, NSUInteger);
+    // NSRunningApplication, NSWorkspace
+    SKELVANE_RETURNS(application.processIdentifier, pid_t);
+    SKELVANE_RETURNS(application.bundleIdentifier, NSString*);
+    SKELVANE_RETURNS(NSWorkspace.sharedWorkspace, NSWorkspace*);
+    SKELVANE_RETURNS(workspace.notificationCenter, NSNotificationCenter*);
+    SKELVANE_RETURNS(workspace.frontmostApplication, NSRunningApplication*);
+    SKELVANE_RETURNS([workspace openURL:url], BOOL);
+    // NSPasteboard
+    SKELVANE_RETURNS(NSPasteboard.generalPasteboard, NSPasteboard*);
+    SKELVANE_RETURNS(pasteboard.changeCount, NSInteger);
+    // NSApplication
+    SKELVANE_RETURNS(NSApplication.sharedApplication, __kindof NSApplication*);
+    SKELVANE_RETURNS([app run], void);
+    SKELVANE_RETURNS([app terminate:nil], void);
+    SKELVANE_RETURNS([app activate], void);
+    // SMAppService
+    SKELVANE_RETURNS(SMAppService.mainAppService, SMAppService*);
+    SKELVANE_RETURNS(service.status, SMAppServiceStatus);
+    SKELVANE_RETURNS([service registerAndReturnError:errorOut], BOOL);
+    SKELVANE_RETURNS([service unregisterAndReturnError:errorOut], BOOL);
+}
