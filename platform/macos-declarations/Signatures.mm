@@ -55,6 +55,10 @@ SKELVANE_TYPE(NSUInteger, unsigned long);
 SKELVANE_TYPE(NSStringEncoding, NSUInteger);
 SKELVANE_VALUE(NSUTF8StringEncoding, 4);
 SKELVANE_TYPE(NSNotificationName, NSString*);
+SKELVANE_TYPE(NSPoint, CGPoint);
+SKELVANE_TYPE(NSSize, CGSize);
+SKELVANE_TYPE(NSRect, CGRect);
+SKELVANE_FUNCTION(NSLog, void (*)(NSString*, ...));
 
 // CoreFoundation
 SKELVANE_TYPE(Boolean, unsigned char);

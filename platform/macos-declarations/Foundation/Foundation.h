@@ -7,6 +7,7 @@
 #include <Foundation/NSData.h>
 #include <Foundation/NSDictionary.h>
 #include <Foundation/NSError.h>
+#include <Foundation/NSGeometry.h>
 #include <Foundation/NSLocale.h>
 #include <Foundation/NSNotification.h>
 #include <Foundation/NSObjCRuntime.h>
@@ -15,3 +16,5 @@
 #include <Foundation/NSString.h>
 #include <Foundation/NSURL.h>
 #include <Foundation/NSValue.h>
+// Last: it includes this umbrella for what it builds on.
+#include <Foundation/NSAttributedString.h>
