@@ -49,12 +49,12 @@ std::function<std::string(const KeyEvent&)>& eventFormatter() {
 
 std::optional<int> EventSystem::createTap(const TapRecord& request) {
     if (faults_.tapCreateFails) {
-        trace_.line(clock_.now(), "taps", "refused to create an event tap (injected fault)");
+        journal_.note("taps", "refused to create an event tap (injected fault)");
         return std::nullopt;
     }
     if (request.location == TapLocation::hardware) {
-        trace_.line(clock_.now(), "taps",
-                    "refused an event tap at the hardware level: Skelvane does not run as root");
+        journal_.note("taps",
+                      "refused an event tap at the hardware level: Skelvane does not run as root");
         return std::nullopt;
     }
     TapRecord tap = request;
@@ -70,11 +70,11 @@ std::optional<int> EventSystem::createTap(const TapRecord& request) {
     }
     ++tapsCreated_;
     mostTapsAtOnce_ = std::max(mostTapsAtOnce_, chain_.size());
-    trace_.line(clock_.now(), "taps",
-                "created event tap " + std::to_string(tap.id) +
-                    (tap.options == TapOptions::listenOnly ? ", listen-only" : "") +
-                    (tap.location == TapLocation::session ? "" : ", at the annotated session") +
-                    ", enabled");
+    journal_.note("taps",
+                  "created event tap " + std::to_string(tap.id) +
+                      (tap.options == TapOptions::listenOnly ? ", listen-only" : "") +
+                      (tap.location == TapLocation::session ? "" : ", at the annotated session") +
+                      ", enabled");
     return tap.id;
 }
 
@@ -82,9 +82,8 @@ void EventSystem::enableTap(int id, bool enable) {
     for (auto& tap : chain_) {
         if (tap.id == id) {
             tap.enabled = enable;
-            trace_.line(
-                clock_.now(), "taps",
-                (enable ? "enabled event tap " : "disabled event tap ") + std::to_string(id));
+            journal_.note("taps", (enable ? "enabled event tap " : "disabled event tap ") +
+                                      std::to_string(id));
         }
     }
     if (!enable) {
@@ -98,10 +97,10 @@ void EventSystem::attachToRunLoop(int id, SourceMode mode) {
         if (tap.id == id) {
             tap.onRunLoop = true;
             tap.mode = mode;
-            trace_.line(clock_.now(), "taps",
-                        "event tap " + std::to_string(id) +
-                            "'s source is on the main run loop in the " +
-                            (mode == SourceMode::commonModes ? "common modes" : "default mode"));
+            journal_.note("taps",
+                          "event tap " + std::to_string(id) +
+                              "'s source is on the main run loop in the " +
+                              (mode == SourceMode::commonModes ? "common modes" : "default mode"));
         }
     }
 }
@@ -109,8 +108,8 @@ void EventSystem::attachToRunLoop(int id, SourceMode mode) {
 void EventSystem::detachFromRunLoop(int id) {
     if (TapRecord* found = findTap(id); found != nullptr && found->onRunLoop) {
         found->onRunLoop = false;
-        trace_.line(clock_.now(), "taps",
-                    "event tap " + std::to_string(id) + "'s source left the main run loop");
+        journal_.note("taps",
+                      "event tap " + std::to_string(id) + "'s source left the main run loop");
         queueResume("the events the detached tap held go on");
     }
 }
@@ -124,7 +123,7 @@ void EventSystem::removeTap(int id) {
     chain_.erase(found);
     ++chainVersion_;
     std::erase_if(heldNotices_, [id](const HeldNotice& held) { return held.tapId == id; });
-    trace_.line(clock_.now(), "taps", "event tap " + std::to_string(id) + " was invalidated");
+    journal_.note("taps", "event tap " + std::to_string(id) + " was invalidated");
     queueResume("the events the removed tap held go on");
 }
 
@@ -142,7 +141,7 @@ TapRecord* EventSystem::findTap(int id) {
 
 std::optional<KeyEvent> EventSystem::createKeyEvent(KeyCode keyCode, bool keyDown) const {
     if (faults_.eventCreateFails) {
-        trace_.line(clock_.now(), "events", "refused to create a keyboard event (injected fault)");
+        journal_.note("events", "refused to create a keyboard event (injected fault)");
         return std::nullopt;
     }
     KeyEvent event;
@@ -154,9 +153,8 @@ std::optional<KeyEvent> EventSystem::createKeyEvent(KeyCode keyCode, bool keyDow
 
 void EventSystem::postFromSkelvane(const KeyEvent& event, TapLocation location) {
     if (!trust_.trusted()) {
-        trace_.line(clock_.now(), "events",
-                    "dropped " + describeEvent(event) +
-                        " posted by Skelvane: it is not trusted for Accessibility");
+        journal_.note("events", "dropped " + describeEvent(event) +
+                                    " posted by Skelvane: it is not trusted for Accessibility");
         return;
     }
     postAtHardwareLevel(event, location == TapLocation::hardware
@@ -174,28 +172,26 @@ void EventSystem::typeOnKeyboard(const KeyEvent& event, std::string_view origin)
 void EventSystem::postAtHardwareLevel(const KeyEvent& event, std::string_view origin) {
     // The origin only ever shows in the trace: without one, keep nothing of it.
     std::unique_ptr<const std::string> traced;
-    if (trace_.enabled()) {
+    if (journal_.enabled()) {
         traced = std::make_unique<const std::string>(origin);
-        trace_.line(clock_.now(), "events",
-                    std::string(origin) + " event queued: " + describeEvent(event));
+        journal_.note("events", std::string(origin) + " event queued: " + describeEvent(event));
     }
     mainThread_.enqueue(
         WorkItem{WorkKind::event, Owner::system, WorkLabel(),
-                 [this, event, queuedAt = clock_.now(), origin = std::move(traced)] {
+                 [this, event, queuedAt = mainThread_.now(), origin = std::move(traced)] {
                      deliver(event, origin ? *origin : std::string_view(), queuedAt);
                  }});
 }
 
 void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanoseconds queuedAt) {
-    if (trace_.enabled()) {
-        trace_.line(clock_.now(), "hardware", std::string(origin) + " " + describeEvent(queued));
+    if (journal_.enabled()) {
+        journal_.note("hardware", std::string(origin) + " " + describeEvent(queued));
     }
     if (!held_.empty()) [[unlikely]] {
         // The stream keeps its order: nothing overtakes an event that waits for a tap.
         held_.push_back(InFlight{queued, std::string(origin), queuedAt});
-        if (trace_.enabled()) {
-            trace_.line(clock_.now(), "events",
-                        describeEvent(queued) + " waits behind the events a tap holds");
+        if (journal_.enabled()) {
+            journal_.note("events", describeEvent(queued) + " waits behind the events a tap holds");
         }
         return;
     }
@@ -225,13 +221,13 @@ bool EventSystem::walk(InFlight& flight) {
         const bool listenOnly = tap->options == TapOptions::listenOnly;
         // The system waits for an active tap's answer, up to the timeout; a listen-only tap is
         // handed a copy and never waited for.
-        if (!listenOnly && clock_.now() - flight.queuedAt >= tapTimeout_) {
+        if (!listenOnly && mainThread_.now() - flight.queuedAt >= tapTimeout_) {
             tap->lastDelivery = flight.delivery;
             tap->enabled = false;
-            trace_.line(clock_.now(), "taps",
-                        "event tap " + std::to_string(id) + " did not answer " +
-                            describeEvent(event) + " within the tap timeout: the system passes " +
-                            "it on and disables the tap");
+            journal_.note("taps", "event tap " + std::to_string(id) + " did not answer " +
+                                      describeEvent(event) +
+                                      " within the tap timeout: the system passes " +
+                                      "it on and disables the tap");
             queueNotice(id, KeyEventType::tapDisabledByTimeout);
             continue;
         }
@@ -240,25 +236,25 @@ bool EventSystem::walk(InFlight& flight) {
         // source.
         const bool serviced = servicedIn(tap->mode, mainThread_.runLoopMode());
         if (!listenOnly && serviced && !trust_.trusted()) [[unlikely]] {
-            trace_.line(clock_.now(), "taps",
-                        "event tap " + std::to_string(id) + " cannot answer: Skelvane is not " +
-                            "trusted for Accessibility: " + describeEvent(event) + " waits");
+            journal_.note("taps",
+                          "event tap " + std::to_string(id) + " cannot answer: Skelvane is not " +
+                              "trusted for Accessibility: " + describeEvent(event) + " waits");
             holdUntilTimeout(flight);
             return false;
         }
         if (!serviced) [[unlikely]] {
             if (listenOnly) {
                 tap->lastDelivery = flight.delivery;
-                trace_.line(clock_.now(), "taps",
-                            "listen-only event tap " + std::to_string(id) + " misses " +
-                                describeEvent(event) + ": its source is not serviced now");
+                journal_.note("taps", "listen-only event tap " + std::to_string(id) + " misses " +
+                                          describeEvent(event) +
+                                          ": its source is not serviced now");
                 continue;
             }
             // The run loop does not read this tap's source now: the event waits for it, and the
             // system gives up on the tap when the event's tap timeout falls due.
-            trace_.line(clock_.now(), "taps",
-                        "event tap " + std::to_string(id) + "'s source is not serviced in the " +
-                            "event-tracking mode: " + describeEvent(event) + " waits");
+            journal_.note("taps", "event tap " + std::to_string(id) +
+                                      "'s source is not serviced in the " +
+                                      "event-tracking mode: " + describeEvent(event) + " waits");
             holdUntilTimeout(flight);
             return false;
         }
@@ -272,9 +268,8 @@ bool EventSystem::walk(InFlight& flight) {
             index = static_cast<std::size_t>(-1);
         }
         if (listenOnly) {
-            if (trace_.enabled()) {
-                trace_.line(clock_.now(), "tap " + std::to_string(id),
-                            "listened to " + describeEvent(event));
+            if (journal_.enabled()) {
+                journal_.note("tap " + std::to_string(id), "listened to " + describeEvent(event));
             }
             continue;
         }
@@ -284,28 +279,27 @@ bool EventSystem::walk(InFlight& flight) {
                 TaggedEventRewrite{id, before, !result, result ? *result : KeyEvent{}});
         }
         if (!result) {
-            if (trace_.enabled()) {
-                trace_.line(clock_.now(), "tap " + std::to_string(id),
-                            "swallowed " + describeEvent(before));
+            if (journal_.enabled()) {
+                journal_.note("tap " + std::to_string(id), "swallowed " + describeEvent(before));
             }
             return true;
         }
         event = *result;
-        if (trace_.enabled()) {
-            trace_.line(clock_.now(), "tap " + std::to_string(id),
-                        event == before
-                            ? "passed " + describeEvent(event)
-                            : "changed " + describeEvent(before) + " to " + describeEvent(event));
+        if (journal_.enabled()) {
+            journal_.note("tap " + std::to_string(id),
+                          event == before
+                              ? "passed " + describeEvent(event)
+                              : "changed " + describeEvent(before) + " to " + describeEvent(event));
         }
     }
     SimApplication* target = applications_.frontmost();
     if (target == nullptr) {
-        trace_.line(clock_.now(), "delivery",
-                    "no frontmost application: " + describeEvent(event) + " is dropped");
+        journal_.note("delivery",
+                      "no frontmost application: " + describeEvent(event) + " is dropped");
         return true;
     }
-    if (trace_.enabled()) {
-        trace_.line(clock_.now(), "delivery", target->name() + " receives " + describeEvent(event));
+    if (journal_.enabled()) {
+        journal_.note("delivery", target->name() + " receives " + describeEvent(event));
     }
     target->receive(event);
     return true;
@@ -330,10 +324,9 @@ void EventSystem::resumeHeld() {
             flight.delivery = ++deliveries_;
             flight.joinedLater = nextId_;
         }
-        if (trace_.enabled()) {
-            trace_.line(clock_.now(), "events",
-                        describeEvent(flight.event) + " held since " + formatTime(flight.queuedAt) +
-                            " goes on");
+        if (journal_.enabled()) {
+            journal_.note("events", describeEvent(flight.event) + " held since " +
+                                        formatTime(flight.queuedAt) + " goes on");
         }
         if (!walk(flight)) {
             return;
@@ -371,9 +364,8 @@ void EventSystem::disableTap(int id, KeyEventType notice) {
         return;
     }
     found->enabled = false;
-    trace_.line(clock_.now(), "taps",
-                "the system disabled event tap " + std::to_string(id) + " (" +
-                    describeEvent(KeyEvent{notice}) + ")");
+    journal_.note("taps", "the system disabled event tap " + std::to_string(id) + " (" +
+                              describeEvent(KeyEvent{notice}) + ")");
     queueNotice(id, notice);
     queueResume("the events the disabled tap held go on");
 }
@@ -388,8 +380,8 @@ void EventSystem::queueNotice(int id, KeyEventType notice) {
             }
             // A notice reaches the callback through the tap's source.
             if (!servicedIn(tap->mode, mainThread_.runLoopMode())) {
-                trace_.line(clock_.now(), "taps",
-                            "the notice waits for event tap " + std::to_string(id) + "'s source");
+                journal_.note("taps",
+                              "the notice waits for event tap " + std::to_string(id) + "'s source");
                 heldNotices_.push_back(HeldNotice{id, notice});
                 return;
             }

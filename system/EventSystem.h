@@ -11,9 +11,9 @@
 #include "common/TrivialFunction.h"
 #include "system/Applications.h"
 #include "system/Faults.h"
+#include "system/Journal.h"
 #include "system/KeyEvent.h"
 #include "system/MainThread.h"
-#include "system/Trace.h"
 #include "system/TrustService.h"
 
 namespace skelvane::system {
@@ -79,13 +79,12 @@ class EventSystem {
     static constexpr Nanoseconds defaultTapTimeout = nanosecondsPerSecond;
 
     EventSystem(MainThread& mainThread, Applications& applications, const Faults& faults,
-                const TrustService& trust, const Trace& trace, const VirtualClock& clock)
+                const TrustService& trust, Journal journal)
         : mainThread_(mainThread),
           applications_(applications),
           faults_(faults),
           trust_(trust),
-          trace_(trace),
-          clock_(clock) {}
+          journal_(journal) {}
 
     // Creates a tap, enabled but not yet on a run loop; nothing when the system refuses: on an
     // injected fault, and for a tap at the hardware level, which only root may install.
@@ -166,8 +165,7 @@ class EventSystem {
     Applications& applications_;
     const Faults& faults_;
     const TrustService& trust_;
-    const Trace& trace_;
-    const VirtualClock& clock_;
+    Journal journal_;
     std::vector<TapRecord> chain_;
     // Changes whenever a tap joins or leaves the chain, so that a delivery notices it.
     std::uint64_t chainVersion_ = 0;

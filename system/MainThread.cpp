@@ -22,20 +22,20 @@ void MainThread::enqueueBusy(Nanoseconds duration) {
     enqueue(WorkItem{WorkKind::busy, Owner::system, "busy for " + formatTime(duration),
                      [this, duration] {
                          clock_.advanceTo(later(clock_.now(), duration));
-                         trace_.line(clock_.now(), "main", "no longer busy");
+                         journal_.note("main", "no longer busy");
                      }});
 }
 
 void MainThread::submitBlock(Task&& block) {
-    if (trace_.enabled()) {
-        trace_.line(clock_.now(), "dispatch", "block queued on the main queue");
+    if (journal_.enabled()) {
+        journal_.note("dispatch", "block queued on the main queue");
     }
     enqueue(WorkItem{WorkKind::block, Owner::skelvane, "run main-queue block", std::move(block)});
 }
 
 void MainThread::submitBlockAt(Nanoseconds deadline, Task&& block) {
-    if (trace_.enabled()) {
-        trace_.line(clock_.now(), "dispatch", "block scheduled for " + formatTime(deadline));
+    if (journal_.enabled()) {
+        journal_.note("dispatch", "block scheduled for " + formatTime(deadline));
     }
     enqueueAt(deadline,
               WorkItem{WorkKind::block, Owner::skelvane,
@@ -63,8 +63,8 @@ bool MainThread::settle() {
             return false;
         }
         WorkItem item = ready_.take();
-        if (trace_.enabled() && !item.label.empty()) {
-            trace_.line(clock_.now(), "main", item.label.text());
+        if (journal_.enabled() && !item.label.empty()) {
+            journal_.note("main", item.label.text());
         }
         running_ = item.kind;
         if (item.kind == WorkKind::block && item.owner == Owner::skelvane) {

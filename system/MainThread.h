@@ -8,6 +8,7 @@
 #include "common/InlineFunction.h"
 #include "common/RingQueue.h"
 #include "system/Clock.h"
+#include "system/Journal.h"
 #include "system/Trace.h"
 #include "system/WorkLabel.h"
 
@@ -51,7 +52,7 @@ class MainThread {
   public:
     static constexpr std::size_t maxStepsPerSettle = 100'000;
 
-    MainThread(VirtualClock& clock, const Trace& trace) : clock_(clock), trace_(trace) {}
+    MainThread(VirtualClock& clock, const Trace& trace) : clock_(clock), journal_(trace, clock) {}
 
     void enqueue(WorkItem&& item);
     void enqueueAt(Nanoseconds due, WorkItem&& item);
@@ -100,7 +101,7 @@ class MainThread {
     void promoteDueTimers();
 
     VirtualClock& clock_;
-    const Trace& trace_;
+    Journal journal_;
     RingQueue<WorkItem> ready_;
     std::vector<Timer> timers_;  // kept sorted by (due, sequence)
     std::uint64_t nextSequence_ = 0;

@@ -4,23 +4,15 @@
 #include <string_view>
 
 #include "system/Announcements.h"
-#include "system/Applications.h"
-#include "system/ChangeFeed.h"
-#include "system/Clock.h"
-#include "system/EventSystem.h"
-#include "system/Faults.h"
-#include "system/Journal.h"
 #include "system/LoginItemService.h"
-#include "system/MainThread.h"
 #include "system/MenuBar.h"
 #include "system/Pasteboard.h"
 #include "system/Preferences.h"
 #include "system/Sandbox.h"
+#include "system/SessionCore.h"
 #include "system/SessionFolders.h"
 #include "system/SkelvaneProcess.h"
 #include "system/StandardOutput.h"
-#include "system/Trace.h"
-#include "system/TrustService.h"
 #include "system/UrlHandlers.h"
 #include "system/Volumes.h"
 #include "system/WindowServer.h"
@@ -32,10 +24,11 @@ inline constexpr std::string_view finderBundleIdentifier = "com.apple.finder";
 inline constexpr std::string_view settingsBundleIdentifier = "com.apple.systempreferences";
 
 // A simulated macOS login session: its clock and main-thread work, the hardware event stream and
-// taps, the running applications, the trust store and the stand-in applications. One session
+// taps, the running applications and the trust store (SessionCore), and the stand-in
+// applications. One session
 // exists in a process at a time; the platform's simulated implementations reach its services
 // through system/Services.h, never through this class.
-class Session {
+class Session : public SessionCore {
   public:
     // A session in `folders`, which it owns from now on.
     explicit Session(SessionFolders folders);
@@ -57,16 +50,6 @@ class Session {
     }
     static bool exists() { return installed_ != nullptr; }
 
-    VirtualClock clock;
-    Trace trace;
-    Journal journal{trace, clock};
-    // What changed, for a live view of the session.
-    ChangeFeed changes;
-    MainThread mainThread{clock, trace};
-    TrustService trust{journal, &changes};
-    Faults faults;
-    Applications applications{mainThread, &changes};
-    EventSystem events{mainThread, applications, faults, trust, trace, clock};
     Sandbox sandbox;  // from the folders handed in
     Volumes volumes{sandbox};
     Pasteboard pasteboard;

@@ -7,12 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "system/Applications.h"
-#include "system/EventSystem.h"
-#include "system/Faults.h"
-#include "system/Journal.h"
-#include "system/MainThread.h"
-#include "system/TrustService.h"
+#include "system/SessionCore.h"
 
 namespace skelvane::system {
 namespace {
@@ -25,7 +20,7 @@ KeyEvent keyDown(KeyCode keyCode, KeyFlags flags = 0) {
 
 // The stream with one receiving application in front and taps whose callbacks record what they
 // were handed and answer as told.
-class EventSystemTest : public ::testing::Test {
+class EventSystemTest : public ::testing::Test, public SessionCore {
   protected:
     EventSystemTest() {
         // The taps here are Skelvane's, and only a trusted process's active tap answers.
@@ -56,14 +51,6 @@ class EventSystemTest : public ::testing::Test {
         return got;
     }
 
-    VirtualClock clock;
-    Trace trace;
-    Journal journal{trace, clock};
-    MainThread mainThread{clock, trace};
-    TrustService trust{journal};
-    Faults faults;
-    Applications applications{mainThread};
-    EventSystem events{mainThread, applications, faults, trust, trace, clock};
     std::vector<KeyEvent> seen;
     std::vector<KeyEvent> got;
 };
