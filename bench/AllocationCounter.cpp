@@ -11,7 +11,10 @@ namespace {
 std::atomic<long> allocations{0};
 
 void* allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    // A load and a store rather than an atomic increment, whose locked instruction would add to
+    // every allocation of the timed work what the program itself does not pay; allocations on
+    // two threads at the same moment may then be counted once. The timed work runs on one.
+    allocations.store(allocations.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }

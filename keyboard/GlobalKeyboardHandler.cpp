@@ -42,7 +42,8 @@ GlobalKeyboardHandler& GlobalKeyboardHandler::shared() {
     return **owner;
 }
 
-GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey) {}
+GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey)
+    : pasteboard_(platform::appkit::Pasteboard::general()) {}
 
 void GlobalKeyboardHandler::start() {
     checkPermissions();
@@ -113,8 +114,10 @@ void GlobalKeyboardHandler::tapDisabled() {
 }
 
 void GlobalKeyboardHandler::setCutMode(bool active) {
+    // The handler is never released (see shared()), so the block holds it without a reference
+    // count: taking one and dropping it again cost more than the rest of the scheduling.
     platform::dispatch::mainQueue().async(
-        [self = shared_from_this(), active] { self->isCutModeActive = active; });
+        [self = this, active] { self->isCutModeActive = active; });
 }
 
 Event* GlobalKeyboardHandler::handleEvent(Event* event) {
@@ -123,7 +126,7 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
         // The key-down of a synthetic copy has reached Finder by the time its key-up passes.
         if (quartz::getType(event) == EventType::keyUp &&
             quartz::getIntegerValueField(event, EventField::keyboardEventKeycode) == keyC) {
-            changeCountOfCopy_ = platform::appkit::Pasteboard::general().changeCount();
+            changeCountOfCopy_ = pasteboard_.changeCount();
             copyLanded_ = changeCountOfCopy_ != changeCountAtCut_;
         }
         return event;
@@ -142,6 +145,16 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
     const quartz::EventFlags flags = quartz::getFlags(event);
     const auto keyCode = quartz::getIntegerValueField(event, EventField::keyboardEventKeycode);
     const EventType type = quartz::getType(event);
+    // Every rule below is about a key held with Command, or Escape: any other key passes as it
+    // is, without the rest of the rules in the way.
+    if ((flags & quartz::flagMaskCommand) == 0 && keyCode != keyEscape) [[likely]] {
+        return event;
+    }
+    return handleShortcut(event, flags, keyCode, type);
+}
+
+Event* GlobalKeyboardHandler::handleShortcut(Event* event, quartz::EventFlags flags,
+                                             std::int64_t keyCode, EventType type) {
     const bool command = (flags & quartz::flagMaskCommand) != 0;
     const bool keyDown = type == EventType::keyDown;
 
@@ -149,7 +162,7 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
         setCutMode(false);
     }
     if (keyDown && command && keyCode == keyX) {
-        changeCountAtCut_ = platform::appkit::Pasteboard::general().changeCount();
+        changeCountAtCut_ = pasteboard_.changeCount();
         copyLanded_ = false;
         setCutMode(true);
         simulateKeyPress(keyC, quartz::flagMaskCommand);
@@ -159,8 +172,7 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
         // The synthetic copy may never have reached Finder (not created, dropped, nothing
         // selected), or something else may have written the pasteboard since; then the paste
         // stays a paste of what the pasteboard holds.
-        if (copyLanded_ &&
-            platform::appkit::Pasteboard::general().changeCount() == changeCountOfCopy_) {
+        if (copyLanded_ && pasteboard_.changeCount() == changeCountOfCopy_) {
             quartz::setFlags(event, flags | quartz::flagMaskAlternate);
         }
         if (keyDown) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/appkit/Pasteboard.h"
 #include "platform/observation/ObservableObject.h"
 #include "platform/observation/Published.h"
 #include "platform/quartz/Event.h"
@@ -64,6 +65,12 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
     void start();
     void setupEventTap();
     void setCutMode(bool active);
+    // The rules for a key held with Command, or Escape, in Finder: kept out of line, so that the
+    // path every other key takes stays short.
+    [[gnu::noinline]] platform::quartz::Event* handleShortcut(platform::quartz::Event* event,
+                                                              platform::quartz::EventFlags flags,
+                                                              std::int64_t keyCode,
+                                                              platform::quartz::EventType type);
 
     platform::quartz::MachPortRef eventTap_;
     platform::runloop::RunLoopSourceRef runLoopSource_;
@@ -75,6 +82,7 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
     std::int64_t changeCountAtCut_ = 0;
     std::int64_t changeCountOfCopy_ = 0;
     bool copyLanded_ = false;
+    platform::appkit::Pasteboard& pasteboard_;
 };
 
 // The tap's callback: hands the event to the handler given as user data and returns its decision.
