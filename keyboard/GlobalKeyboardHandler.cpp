@@ -144,17 +144,17 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
 
     const quartz::EventFlags flags = quartz::getFlags(event);
     const auto keyCode = quartz::getIntegerValueField(event, EventField::keyboardEventKeycode);
-    const EventType type = quartz::getType(event);
     // Every rule below is about a key held with Command, or Escape: any other key passes as it
-    // is, without the rest of the rules in the way.
+    // is, without its type read or the rest of the rules in the way.
     if ((flags & quartz::flagMaskCommand) == 0 && keyCode != keyEscape) [[likely]] {
         return event;
     }
-    return handleShortcut(event, flags, keyCode, type);
+    return handleShortcut(event, flags, keyCode);
 }
 
 Event* GlobalKeyboardHandler::handleShortcut(Event* event, quartz::EventFlags flags,
-                                             std::int64_t keyCode, EventType type) {
+                                             std::int64_t keyCode) {
+    const EventType type = quartz::getType(event);
     const bool command = (flags & quartz::flagMaskCommand) != 0;
     const bool keyDown = type == EventType::keyDown;
 

@@ -69,8 +69,7 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
     // path every other key takes stays short.
     [[gnu::noinline]] platform::quartz::Event* handleShortcut(platform::quartz::Event* event,
                                                               platform::quartz::EventFlags flags,
-                                                              std::int64_t keyCode,
-                                                              platform::quartz::EventType type);
+                                                              std::int64_t keyCode);
 
     platform::quartz::MachPortRef eventTap_;
     platform::runloop::RunLoopSourceRef runLoopSource_;
