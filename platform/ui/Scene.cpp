@@ -2,28 +2,37 @@
 
 namespace platform::ui {
 
-Scene Scene::menuBarExtraStyle(PullDownMenuBarExtraStyle) const {
-    Scene copy = *this;
-    if (auto* extra = std::get_if<MenuBarExtraScene>(&copy.scene_)) {
+Scene Scene::menuBarExtraStyle(PullDownMenuBarExtraStyle style) const& {
+    return Scene(*this).menuBarExtraStyle(style);
+}
+
+Scene Scene::menuBarExtraStyle(PullDownMenuBarExtraStyle) && {
+    if (auto* extra = std::get_if<MenuBarExtraScene>(&scene_)) {
         extra->style = MenuBarExtraStyle::pullDown;
     }
-    return copy;
+    return std::move(*this);
 }
 
-Scene Scene::defaultSize(double width, double height) const {
-    Scene copy = *this;
-    if (auto* window = std::get_if<WindowScene>(&copy.scene_)) {
+Scene Scene::defaultSize(double width, double height) const& {
+    return Scene(*this).defaultSize(width, height);
+}
+
+Scene Scene::defaultSize(double width, double height) && {
+    if (auto* window = std::get_if<WindowScene>(&scene_)) {
         window->defaultSize = Size{width, height};
     }
-    return copy;
+    return std::move(*this);
 }
 
-Scene Scene::windowResizability(WindowResizability resizability) const {
-    Scene copy = *this;
-    if (auto* window = std::get_if<WindowScene>(&copy.scene_)) {
+Scene Scene::windowResizability(WindowResizability resizability) const& {
+    return Scene(*this).windowResizability(resizability);
+}
+
+Scene Scene::windowResizability(WindowResizability resizability) && {
+    if (auto* window = std::get_if<WindowScene>(&scene_)) {
         window->resizability = resizability;
     }
-    return copy;
+    return std::move(*this);
 }
 
 Scene MenuBarExtra(LocalizedStringKey title, std::string systemImage, ContentBuilder content) {

@@ -46,9 +46,14 @@ class Scene {
     explicit Scene(MenuBarExtraScene scene) : scene_(std::move(scene)) {}
     explicit Scene(WindowScene scene) : scene_(std::move(scene)) {}
 
-    Scene menuBarExtraStyle(PullDownMenuBarExtraStyle) const;
-    Scene defaultSize(double width, double height) const;
-    Scene windowResizability(WindowResizability resizability) const;
+    // Each returns the scene with one setting changed: a copy of a named scene, or the temporary
+    // scene itself, moved, in a chain of modifiers.
+    Scene menuBarExtraStyle(PullDownMenuBarExtraStyle style) const&;
+    Scene menuBarExtraStyle(PullDownMenuBarExtraStyle style) &&;
+    Scene defaultSize(double width, double height) const&;
+    Scene defaultSize(double width, double height) &&;
+    Scene windowResizability(WindowResizability resizability) const&;
+    Scene windowResizability(WindowResizability resizability) &&;
 
     const std::variant<MenuBarExtraScene, WindowScene>& kind() const { return scene_; }
 
