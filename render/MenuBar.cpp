@@ -38,16 +38,27 @@ void paintStatusItem(QPainter& p, const QRectF& item, std::string_view symbol, b
                 primaryText, background);
 }
 
+QImage renderStatusItem(std::string_view symbol, bool highlighted, double pixelsPerPoint) {
+    (void)ensureToolkit();
+    QImage image = newImage(statusItemWidth, menuBarHeight, pixelsPerPoint);
+    QPainter p(&image);
+    beginPainting(p, pixelsPerPoint);
+    const QRectF item(0, 0, statusItemWidth, menuBarHeight);
+    paintMenuBar(p, item);
+    paintStatusItem(p, item, symbol, highlighted);
+    return image;
+}
+
 QImage renderMenuBar(const platform::ui::StatusItemAppearance& item, bool highlighted,
                      double pixelsPerPoint) {
-    (void)ensureToolkit();
     const double width = 120;
     QImage image = newImage(width, menuBarHeight, pixelsPerPoint);
     QPainter p(&image);
     beginPainting(p, pixelsPerPoint);
     paintMenuBar(p, QRectF(0, 0, width, menuBarHeight));
-    paintStatusItem(p, QRectF(width / 2 - statusItemWidth / 2, 0, statusItemWidth, menuBarHeight),
-                    item.symbol, highlighted);
+    // The item is the very picture the desktop shows, so that the two cannot differ.
+    p.drawImage(QRectF(width / 2 - statusItemWidth / 2, 0, statusItemWidth, menuBarHeight),
+                renderStatusItem(item.symbol, highlighted, pixelsPerPoint));
     return image;
 }
 

@@ -20,6 +20,10 @@ void paintMenuBar(QPainter& painter, const QRectF& bar);
 void paintStatusItem(QPainter& painter, const QRectF& item, std::string_view symbol,
                      bool highlighted);
 
+// A status item on its stretch of the menu bar, `statusItemWidth` by `menuBarHeight` points: what
+// both the gallery and the desktop show of it.
+QImage renderStatusItem(std::string_view symbol, bool highlighted, double pixelsPerPoint = scale);
+
 // A strip of the menu bar holding the status item's icon, `pixelsPerPoint` pixels to the point.
 QImage renderMenuBar(const platform::ui::StatusItemAppearance& item, bool highlighted = false,
                      double pixelsPerPoint = scale);

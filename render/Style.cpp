@@ -66,6 +66,12 @@ QFont textFont(const ui::Font& font) {
     return f;
 }
 
+QFont widgetFont(const ui::Font& font) {
+    QFont f = textFont(font);
+    f.setPixelSize(static_cast<int>(std::lround(pointSize(font))));
+    return f;
+}
+
 QFont glyphFont(double points) {
     QFont f(symbolFamily);
     f.setPointSizeF(points * glyphOversize);

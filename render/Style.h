@@ -31,6 +31,9 @@ double pointSize(const platform::ui::Font& font);
 
 // The text face for `font`, sized in points (a headline is bold).
 QFont textFont(const platform::ui::Font& font);
+// The same face for a widget of the desktop, which shows one point as one pixel: sized in pixels,
+// since a widget's point would follow the display's density instead.
+QFont widgetFont(const platform::ui::Font& font);
 // The symbol face for a symbol `points` large.
 QFont glyphFont(double points);
 

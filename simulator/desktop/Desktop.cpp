@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "render/Style.h"
 #include "render/Toolkit.h"
 #include "simulator/EventText.h"
 #include "simulator/desktop/DemoFolder.h"
@@ -92,9 +93,8 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         problem(started.error());
         return 2;
     }
-    QFont font("Inter");
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    QApplication::setFont(
+        render::widgetFont(platform::ui::Font::textStyle(platform::ui::TextStyle::body)));
 
     if (auto adopted = session.sandbox.adopt(folder); !adopted) {
         problem(adopted.error());

@@ -3,16 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "render/Symbols.h"
+#include "render/MenuBar.h"
+#include "render/Style.h"
 
 namespace skelvane::desktop {
 
 namespace {
-constexpr int itemWidth = 32;
+constexpr int itemWidth = static_cast<int>(render::statusItemWidth);
 constexpr int itemTrailing = 12;
-constexpr double iconSize = 16;
-const QColor barTop(246, 246, 246);
-const QColor barBottom(232, 232, 232);
 }  // namespace
 
 MenuBarStrip::MenuBarStrip(QWidget* parent) : QWidget(parent) {
@@ -49,37 +47,17 @@ QRect MenuBarStrip::itemRect() const {
 
 void MenuBarStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient bar(0, 0, 0, height);
-    bar.setColorAt(0, barTop);
-    bar.setColorAt(1, barBottom);
-    p.fillRect(rect(), bar);
-    p.fillRect(QRectF(0, height - 1, width(), 1), QColor(0, 0, 0, 40));
-
-    QFont font = p.font();
-    font.setWeight(QFont::Bold);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 0, 217));
+    render::beginPainting(p, 1);
+    render::paintMenuBar(p, QRectF(rect()));
+    p.setFont(render::widgetFont(platform::ui::Font::system(13, platform::ui::FontWeight::bold)));
+    p.setPen(render::primaryText);
     p.drawText(QRect(18, 0, width() / 2, height), Qt::AlignLeft | Qt::AlignVCenter,
                applicationName_);
-
     const QRect item = itemRect();
-    if (item.isEmpty()) {
-        return;
+    if (!item.isEmpty()) {
+        // The very picture the gallery draws of the item.
+        p.drawImage(item.topLeft(), render::renderStatusItem(symbol_, highlighted_, 1));
     }
-    QColor background = barBottom;
-    if (highlighted_) {
-        background = QColor(0, 0, 0, 40);
-        p.setPen(Qt::NoPen);
-        p.setBrush(background);
-        p.drawRoundedRect(QRectF(item).adjusted(2, 2, -2, -2), 4, 4);
-        background = QColor(214, 214, 214);
-    }
-    const QPointF centre = QRectF(item).center();
-    render::paintSymbol(
-        p, symbol_,
-        QRectF(centre.x() - iconSize / 2, centre.y() - iconSize / 2, iconSize, iconSize),
-        QColor(0, 0, 0, 217), background);
 }
 
 void MenuBarStrip::mousePressEvent(QMouseEvent* event) {

@@ -106,6 +106,8 @@ void Screen::build() {
         *area_, link_, presenter_, log_, [this] { return keys_.flags(); }, [this] { pump(); });
     menu_ = std::make_unique<StatusMenu>(window_, *bar_, link_, log_, options_.hooks,
                                          [this] { pump(); });
+    // Every key reaches the session; an open menu follows the keys that move in it as well.
+    keys_.onPress = [this](int key) { menu_->key(key); };
 }
 
 QWidget* Screen::buildDock() {
@@ -275,6 +277,10 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {
+        // A click outside an open menu only closes it.
+        if (menu_->closeUnlessInside(widget)) {
+            return true;
+        }
         if (Panel* panel = Panels::panelOf(widget)) {
             panel->raise();
             if (auto* application = session_.applications.find(panel->bundleIdentifier())) {

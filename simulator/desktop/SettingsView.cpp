@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "render/Style.h"
+
 namespace skelvane::desktop {
 
 namespace {
@@ -12,10 +14,9 @@ constexpr const char* paneNames[] = {"Accessibility", "Login Items"};
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() + 4);
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
+    label->setObjectName("heading");
+    label->setFont(
+        render::widgetFont(platform::ui::Font::system(17, platform::ui::FontWeight::bold)));
     return label;
 }
 

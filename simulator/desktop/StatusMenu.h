@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QMenu>
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "simulator/desktop/MenuBarStrip.h"
+#include "simulator/desktop/MenuPopup.h"
 #include "simulator/desktop/SessionLink.h"
 #include "simulator/desktop/StatusLog.h"
 
@@ -22,26 +23,30 @@ class StatusMenu : public QObject {
                std::function<void()> pump);
 
     void open();
+    bool isOpen() const { return popup_->isOpen(); }
+    // Closes the menu when `widget` (under a mouse press) is outside it; whether it did.
+    bool closeUnlessInside(QWidget* widget);
+    // A key pressed on the screen (a Qt key): the open menu follows it.
+    void key(int key) { popup_->key(key); }
+
     // The item changed (shown, changed its symbol or gone).
     void itemChanged();
     // What the menu shows changed: an open menu shows it anew.
     void menuChanged();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The open menu's entries, in global coordinates.
+    std::map<std::string, QPoint> targets() const;
 
   private:
-    void fill(const std::vector<system::MenuEntry>& entries);
-    void reportTargets();
+    void reportTargets() const;
 
-    QWidget& window_;
     MenuBarStrip& bar_;
     SessionLink& link_;
     StatusLog& log_;
     bool hooks_;
     std::function<void()> pump_;
-    QMenu* menu_ = nullptr;
-    std::string signature_;
+    MenuPopup* popup_;
+    std::vector<system::MenuEntry> entries_;
 };
 
 }  // namespace skelvane::desktop

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop by hand, as a person would use it, under Xvfb with real X input from xdotool: the
 # Permissions window leads to System Settings, where trust is granted; a file is cut in one folder
-# with Super+X and pasted in another with Super+V; a cut is cancelled by Escape and by a key in
-# the editor; launch at login is switched on; About opens; a screenshot is taken; Skelvane quits
+# with Super+X and pasted in another with Super+V; a cut is cancelled by Escape (also with the menu
+# open) and by a key in the editor; launch at login is switched on; About opens; a screenshot is taken; Skelvane quits
 # through its menu.
 #
 # Usage: smoke.sh SKELVANE_SIM ARTIFACT_FOLDER
@@ -184,6 +184,17 @@ xdotool key super+x
 wait_line "desktop: icon scissors.circle.fill"
 set_mark
 xdotool key Escape
+wait_line "desktop: icon scissors"
+
+echo "== Escape with the menu open closes the menu and reaches the session: the cut is cancelled"
+set_mark
+xdotool key super+x
+wait_line "desktop: icon scissors.circle.fill"
+set_mark
+click "menubar:item"
+wait_text "hook: menu "
+xdotool key Escape
+wait_text "Skelvane's menu closes"
 wait_line "desktop: icon scissors"
 set_mark
 xdotool key super+x
