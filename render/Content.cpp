@@ -130,14 +130,15 @@ class Painter {
 
 }  // namespace
 
-QImage renderContent(const std::vector<ui::ResolvedView>& content, layout::Size size) {
+QImage renderContent(const std::vector<ui::ResolvedView>& content, layout::Size size,
+                     double pixelsPerPoint) {
     (void)ensureToolkit();
     QtTextMeasurer measurer;
     const auto laidOut = layout::layoutContent(content, size, measurer);
-    QImage image = newImage(size.width, size.height);
+    QImage image = newImage(size.width, size.height, pixelsPerPoint);
     image.fill(windowBackground);
     QPainter p(&image);
-    beginPainting(p);
+    beginPainting(p, pixelsPerPoint);
     p.setClipRect(QRectF(0, 0, size.width, size.height));
     Painter painter(p);
     for (const auto& view : laidOut) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,8 +94,17 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         problem(started.error());
         return 2;
     }
-    QApplication::setFont(
-        render::widgetFont(platform::ui::Font::textStyle(platform::ui::TextStyle::body)));
+    QFont font = render::widgetFont(platform::ui::Font::textStyle(platform::ui::TextStyle::body));
+    // Names of files may hold emoji, which Inter has no glyphs for.
+    constexpr const char* emojiFamily = "Noto Color Emoji";
+    if (QFontDatabase::hasFamily(emojiFamily)) {
+        font.setFamilies({render::textFamily, emojiFamily});
+    } else {
+        std::printf(
+            "desktop: no emoji font (the Debian package fonts-noto-color-emoji): emoji in file "
+            "names show as the fallback font draws them\n");
+    }
+    QApplication::setFont(font);
 
     if (auto adopted = session.sandbox.adopt(folder); !adopted) {
         problem(adopted.error());

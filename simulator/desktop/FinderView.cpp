@@ -19,6 +19,7 @@ constexpr char16_t folderGlyph = u'\ue2c7';  // Material Icons "folder"
 constexpr char16_t fileGlyph = u'\ue873';    // Material Icons "description"
 constexpr scenario::KeyCode keyDown = 125;
 constexpr scenario::KeyCode keyUp = 126;
+constexpr scenario::KeyCode keyA = 0;
 
 QIcon glyphIcon(char16_t glyph, const QColor& colour) {
     QPixmap pixmap(64, 64);
@@ -66,6 +67,11 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setIconSize(QSize(22, 22));
+    // A long name loses its middle, as Finder's list shows it, and keeps its extension.
+    list_->setTextElideMode(Qt::ElideMiddle);
+    list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setWordWrap(false);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setStyleSheet("QListWidget { background: white; } QListWidget::item { padding: 2px; }");
     list_->viewport()->installEventFilter(this);
@@ -73,6 +79,11 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
 
     QObject::connect(back_, &QToolButton::clicked, [this] {
         goBack();
+        if (onChange) {
+            onChange();
+        }
+    });
+    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] {
         if (onChange) {
             onChange();
         }
@@ -114,6 +125,12 @@ void FinderView::refresh() {
     const bool movedOn = shownFolder_ != finder_.openFolder();
     if (!movedOn && items == items_) {
         return;
+    }
+    if (movedOn) {
+        if (!watcher_.directories().isEmpty()) {
+            watcher_.removePaths(watcher_.directories());
+        }
+        watcher_.addPath(QString::fromStdString(finder_.openFolder().string()));
     }
     shownFolder_ = finder_.openFolder();
     items_ = std::move(items);
@@ -203,6 +220,12 @@ void FinderView::received(const std::vector<system::KeyEvent>& events) {
         }
         const bool command = (event.flags & scenario::modifier::cmd) != 0;
         const bool shift = (event.flags & scenario::modifier::shift) != 0;
+        if (event.keyCode == keyA && command) {
+            selection_.selectAll();
+            showSelection();
+            tellFinder();
+            continue;
+        }
         if (event.keyCode != keyDown && event.keyCode != keyUp) {
             continue;
         }

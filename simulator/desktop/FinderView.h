@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -25,7 +26,8 @@ class FinderView : public QWidget {
     FinderView(system::Finder& finder, std::filesystem::path root,
                std::function<scenario::ModifierFlags()> heldFlags);
 
-    // Called after a click changed the Finder's selection or open folder.
+    // Called after a click changed the Finder's selection or open folder, or the open folder
+    // changed on disk.
     std::function<void()> onChange;
 
     // Reads the open folder again; shows it anew when anything changed.
@@ -69,6 +71,8 @@ class FinderView : public QWidget {
     QToolButton* back_;
     QLabel* path_;
     QListWidget* list_;
+    // The open folder, so that what changes on disk shows at once.
+    QFileSystemWatcher watcher_;
 };
 
 }  // namespace skelvane::desktop

@@ -22,6 +22,8 @@ class ListSelection {
     void click(std::optional<std::size_t> index, scenario::ModifierFlags flags);
     // Down (+1) or Up (-1).
     void step(int direction, bool extend);
+    // Command+A: every item, the cursor and anchor left where they were.
+    void selectAll() { chosen_.assign(items_.size(), true); }
 
     // The selected names, in listing order.
     std::vector<std::string> selected() const;

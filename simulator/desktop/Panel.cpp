@@ -4,12 +4,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <cmath>
+
+#include "render/Style.h"
 
 namespace skelvane::desktop {
 
 namespace {
-constexpr int lightRadius = 6;
+QRectF frameOf(const QWidget& panel) {
+    return QRectF(panel.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
 }
+}  // namespace
 
 Panel::Panel(QWidget* desktop, std::string bundleIdentifier, const QString& title)
     : QWidget(desktop), bundleIdentifier_(std::move(bundleIdentifier)), title_(title) {
@@ -39,39 +44,36 @@ void Panel::setActive(bool active) {
     }
 }
 
+void Panel::setResizable(bool resizable) {
+    if (resizable != resizable_) {
+        resizable_ = resizable;
+        update();
+    }
+}
+
+QPoint Panel::lightCentre(int index) const {
+    const QPointF centre = render::trafficLight(QRectF(rect()), index);
+    return {static_cast<int>(std::lround(centre.x())), static_cast<int>(std::lround(centre.y()))};
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF frame = frameOf(*this);
     QPainterPath outline;
     outline.addRoundedRect(frame, 10, 10);
-    p.fillPath(outline, QColor(236, 236, 236));
+    p.fillPath(outline, render::windowBackground);
     p.save();
     p.setClipPath(outline);
-    const QRectF bar(0, 0, width(), titleBarHeight);
-    QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-    fill.setColorAt(0, active_ ? QColor(234, 234, 234) : QColor(246, 246, 246));
-    fill.setColorAt(1, active_ ? QColor(218, 218, 218) : QColor(240, 240, 240));
-    p.fillRect(bar, fill);
-    p.fillRect(QRectF(0, titleBarHeight - 1, width(), 1), QColor(0, 0, 0, 40));
+    render::Chrome chrome;
+    chrome.active = active_;
+    chrome.zoomable = resizable_;
+    render::paintTitleBar(p, QRectF(rect()), title_, chrome);
     p.restore();
     p.setPen(QPen(QColor(0, 0, 0, active_ ? 90 : 50), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline);
-
-    const QColor lights[] = {QColor(255, 95, 87), QColor(254, 188, 46), QColor(40, 200, 64)};
-    for (int i = 0; i < 3; ++i) {
-        const QColor colour = active_ || i == 0 ? lights[i] : QColor(208, 208, 208);
-        p.setPen(QPen(colour.darker(115), 0.5));
-        p.setBrush(colour);
-        p.drawEllipse(QPointF(closeButtonCentre().x() + 20 * i, closeButtonCentre().y()),
-                      lightRadius, lightRadius);
-    }
-    QFont font = p.font();
-    font.setWeight(QFont::DemiBold);
-    p.setFont(font);
-    p.setPen(active_ ? QColor(0, 0, 0, 217) : QColor(0, 0, 0, 110));
-    p.drawText(bar.adjusted(80, 0, -80, 0), Qt::AlignCenter, title_);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
@@ -79,13 +81,31 @@ void Panel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || event->position().y() >= titleBarHeight) {
         return;
     }
-    const QPointF offset = event->position() - QPointF(closeButtonCentre());
-    if (offset.x() * offset.x() + offset.y() * offset.y() <=
-        (lightRadius + 2) * (lightRadius + 2)) {
-        if (onClose) {
-            onClose();
-        } else {
+    for (int light = 0; light < 3; ++light) {
+        const QPointF offset = event->position() - QPointF(lightCentre(light));
+        const double reach = render::trafficLightRadius + 2;
+        if (offset.x() * offset.x() + offset.y() * offset.y() > reach * reach) {
+            continue;
+        }
+        if (light == 0) {
+            if (onClose) {
+                onClose();
+            } else {
+                hide();
+            }
+        } else if (light == 1) {
             hide();
+            if (onMinimise) {
+                onMinimise();
+            }
+        } else if (resizable_ && parentWidget() != nullptr) {
+            if (unzoomed_.isEmpty()) {
+                unzoomed_ = geometry();
+                setGeometry(parentWidget()->rect());
+            } else {
+                setGeometry(unzoomed_);
+                unzoomed_ = QRect();
+            }
         }
         return;
     }

@@ -41,6 +41,11 @@ Panel* Panels::makePanel(std::string bundleIdentifier, const QString& title, QWi
     panel->setContent(content);
     panel->setGeometry(geometry);
     panel->setActive(panel->bundleIdentifier() == frontmostIdentifier());
+    panel->onMinimise = [this, panel] {
+        if (onMinimised) {
+            onMinimised(panel);
+        }
+    };
     return panel;
 }
 
@@ -107,14 +112,36 @@ void Panels::urlsOpened() {
     system::Session& session = link_.session();
     const auto& opened = session.urlHandlers.opened();
     for (; urlsSeen_ < opened.size(); ++urlsSeen_) {
-        if (opened[urlsSeen_].handler == system::settingsBundleIdentifier) {
+        const auto& url = opened[urlsSeen_];
+        if (url.handler == system::settingsBundleIdentifier) {
             if (auto pane = SettingsView::paneForLink(session.urlHandlers.settingsPane)) {
                 settingsView_->showPane(*pane);
             }
             settingsPanel_->show();
             settingsPanel_->raise();
+        } else if (url.handler == system::browserBundleIdentifier ||
+                   url.handler == system::mailBundleIdentifier) {
+            StandIn& shown = standIn(url.handler);
+            const std::string mailto = "mailto:";
+            shown.view->show(QString::fromStdString(
+                url.url.rfind(mailto, 0) == 0 ? url.url.substr(mailto.size()) : url.url));
+            shown.panel->show();
+            shown.panel->raise();
+            log_.say("shows " + url.url);
         }
     }
+}
+
+Panels::StandIn& Panels::standIn(const std::string& bundleIdentifier) {
+    if (auto found = standIns_.find(bundleIdentifier); found != standIns_.end()) {
+        return found->second;
+    }
+    const bool browser = bundleIdentifier == system::browserBundleIdentifier;
+    auto* view = new AddressView(nullptr, browser ? "Address" : "To");
+    const int offset = 30 * static_cast<int>(standIns_.size());
+    Panel* panel = makePanel(bundleIdentifier, browser ? "Safari" : "New Message \u2014 Mail", view,
+                             QRect(160 + offset, 90 + offset, 520, 150));
+    return standIns_.emplace(bundleIdentifier, StandIn{panel, view}).first->second;
 }
 
 void Panels::settingsChanged() {
@@ -189,6 +216,7 @@ void Panels::openWindow(const system::WindowRecord& record,
                                 : std::string(),
                             QString::fromStdString(presented.title), view, geometry);
     panel->setObjectName(QString::fromStdString(record.identifier));
+    panel->setResizable(presented.resizable);
     panel->onClose = [this, instance] {
         link_.close(instance);
         pump_();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "simulator/desktop/AddressView.h"
 #include "simulator/desktop/DesktopPresenter.h"
 #include "simulator/desktop/EditorView.h"
 #include "simulator/desktop/FinderView.h"
@@ -43,6 +44,9 @@ class Panels {
     // Finder's folder, its files or its selection changed.
     void finderChanged();
 
+    // Called with a window just minimised, so that the dock can offer it back.
+    std::function<void(Panel*)> onMinimised;
+
     // The panel `widget` is part of, if any.
     static Panel* panelOf(QWidget* widget);
 
@@ -74,6 +78,13 @@ class Panels {
     SettingsView* settingsView_ = nullptr;
     Panel* editorPanel_ = nullptr;
     EditorView* editorView_ = nullptr;
+    // The browser's and the mail application's stand-ins, made when a link first goes to them.
+    struct StandIn {
+        Panel* panel;
+        AddressView* view;
+    };
+    StandIn& standIn(const std::string& bundleIdentifier);
+    std::map<std::string, StandIn> standIns_;
     std::map<long, ShownWindow> windows_;
     std::vector<long> windowOrder_;  // of the window server, front to back, as last shown
     std::size_t urlsSeen_ = 0;

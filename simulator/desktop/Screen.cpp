@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -104,6 +106,7 @@ void Screen::build() {
 
     panels_ = std::make_unique<Panels>(
         *area_, link_, presenter_, log_, [this] { return keys_.flags(); }, [this] { pump(); });
+    panels_->onMinimised = [this](Panel* panel) { offerMinimised(panel); };
     menu_ = std::make_unique<StatusMenu>(window_, *bar_, link_, log_, options_.hooks,
                                          [this] { pump(); });
     // Every key reaches the session; an open menu follows the keys that move in it as well.
@@ -145,7 +148,25 @@ QWidget* Screen::buildDock() {
     help->setStyleSheet("color: rgba(0,0,0,140);");
     row->addSpacing(16);
     row->addWidget(help, 1);
+    minimised_ = new QHBoxLayout();
+    row->addLayout(minimised_);
     return dock;
+}
+
+void Screen::offerMinimised(Panel* panel) {
+    // At the dock's end, as a Mac keeps minimised windows there; a click brings it back.
+    auto* button = new QToolButton(minimised_->parentWidget());
+    button->setText(panel->title());
+    button->setFocusPolicy(Qt::NoFocus);
+    minimised_->addWidget(button);
+    QPointer<Panel> shown(panel);
+    QObject::connect(button, &QToolButton::clicked, [this, button, shown] {
+        if (shown) {
+            shown->show();
+            shown->raise();
+        }
+        button->deleteLater();
+    });
 }
 
 system::Nanoseconds Screen::elapsed() const {
@@ -228,6 +249,11 @@ void Screen::showTrace() {
     }
     for (const auto& line : lines) {
         tracePane_->appendPlainText(QString::fromStdString(line));
+    }
+    if (!lines.empty()) {
+        // Appending follows the cursor to the end of the last line; the start of every line
+        // is what stays in view.
+        tracePane_->horizontalScrollBar()->setValue(0);
     }
 }
 

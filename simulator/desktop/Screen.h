@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -56,6 +57,7 @@ class Screen : public QObject {
   private:
     void build();
     QWidget* buildDock();
+    void offerMinimised(Panel* panel);
     void pump();
     void refresh();
     void showTrace();
@@ -86,6 +88,7 @@ class Screen : public QObject {
     QPlainTextEdit* tracePane_ = nullptr;
     QToolButton* traceButton_ = nullptr;
     std::map<std::string, QToolButton*> dockButtons_;
+    QHBoxLayout* minimised_ = nullptr;  // the dock's place for minimised windows
     std::unique_ptr<Panels> panels_;
     std::unique_ptr<StatusMenu> menu_;
     std::unique_ptr<SignalPipe> signals_;

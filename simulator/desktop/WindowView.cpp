@@ -63,8 +63,9 @@ void WindowView::present(const ui::WindowPresentation& window) {
     shown->size = {window.size.width, window.size.height};
     render::QtTextMeasurer measurer;
     shown->laidOut = layout::layoutContent(shown->content, shown->size, measurer);
-    shown->image = render::renderContent(shown->content, shown->size);
-    shown->image.setDevicePixelRatio(render::scale);
+    // One point to the pixel, as the screen shows everything: the gallery's drawing at the
+    // screen's scale, not a reduction of its picture.
+    shown->image = render::renderContent(shown->content, shown->size, 1);
     shown_ = std::move(shown);
     setFixedSize(static_cast<int>(window.size.width), static_cast<int>(window.size.height));
     update();
