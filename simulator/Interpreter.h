@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +41,22 @@ class Interpreter {
 
     std::optional<Failure> settle(int line);
 
+    template <typename T>
+    T& kept() {
+        std::shared_ptr<void>& slot = kept_[&keptKey<T>];
+        if (!slot) {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T>
+    static constexpr char keptKey = 0;
+
     system::Session& session_;
     InterpreterOptions options_;
     std::vector<InfoChange> bundleChanges_;
+    // What statements keep between their runs, one value of each type.
+    std::map<const void*, std::shared_ptr<void>> kept_;
 };
 
 }  // namespace skelvane::simulator

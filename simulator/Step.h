@@ -52,6 +52,13 @@ class Step {
     std::optional<Failure> runaway() const;
     system::WindowRecord* window(const std::string& identifier) const;
 
+    // What statements keep from one run of them to the next within the run of one scenario: a T
+    // made by default the first time a statement asks for it, the same object after that.
+    template <typename T>
+    T& kept() const {
+        return in_.kept<T>();
+    }
+
     // Adds `change` to the edits of Skelvane's information dictionary, applied at `launch`.
     void editBundle(InfoChange change) const { in_.editBundle(std::move(change)); }
     // Lays out the session's copy of Skelvane's bundle with every edit, when there are any.
