@@ -110,6 +110,8 @@ SKELVANE_OBJECT(kCFRunLoopCommonModes, const CFRunLoopMode);
 SKELVANE_FUNCTION(CFRunLoopGetCurrent, CFRunLoopRef (*)());
 SKELVANE_FUNCTION(CFRunLoopGetMain, CFRunLoopRef (*)());
 SKELVANE_FUNCTION(CFRunLoopAddSource, void (*)(CFRunLoopRef, CFRunLoopSourceRef, CFRunLoopMode));
+SKELVANE_FUNCTION(CFRunLoopRemoveSource, void (*)(CFRunLoopRef, CFRunLoopSourceRef, CFRunLoopMode));
+SKELVANE_FUNCTION(CFMachPortInvalidate, void (*)(CFMachPortRef));
 SKELVANE_FUNCTION(CFMachPortCreateRunLoopSource,
                   CFRunLoopSourceRef (*)(CFAllocatorRef, CFMachPortRef, CFIndex));
 SKELVANE_ENUM(CFPropertyListFormat, CFIndex);
@@ -242,7 +244,9 @@ SKELVANE_OBJECT(NSWorkspaceApplicationKey, NSString* const);
     SKELVANE_RETURNS(error.code, NSInteger);
     // NSURL
     SKELVANE_RETURNS([NSURL URLWithString:string], NSURL*);
+    SKELVANE_RETURNS([NSURL URLWithString:string encodingInvalidCharacters:NO], NSURL*);
     SKELVANE_RETURNS(url.absoluteString, NSString*);
+    SKELVANE_RETURNS(url.scheme, NSString*);
     // NSBundle
     SKELVANE_RETURNS(NSBundle.mainBundle, NSBundle*);
     SKELVANE_RETURNS(bundle.bundlePath, NSString*);

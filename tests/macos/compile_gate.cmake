@@ -2,10 +2,9 @@
 # platform/<folder>/macos/*.mm below ROOT, and any EXTRA file, as Objective-C++ with ARC against the
 # declaration headers in DECLARATIONS, with the project's warnings as errors; and fails when a
 # header that has a simulated implementation (platform/<folder>/<Name>.h beside
-# platform/<folder>/sim/<Name>.cpp) has no platform/<folder>/macos/<Name>.mm, unless PENDING names
-# it as <folder>/<Name>.
+# platform/<folder>/sim/<Name>.cpp) has no platform/<folder>/macos/<Name>.mm.
 # Usage: cmake -DCLANG=<clang++> -DROOT=<tree> -DDECLARATIONS=<dir> [-DINCLUDES=<dir;...>]
-#              [-DFLAGS=<flag;...>] [-DEXTRA=<file;...>] [-DPENDING=<folder/Name;...>]
+#              [-DFLAGS=<flag;...>] [-DEXTRA=<file;...>]
 #              -P compile_gate.cmake
 # Each problem is reported on its own line; the script fails when there is any.
 
@@ -35,7 +34,7 @@ foreach(source IN LISTS sim_sources)
   string(REGEX REPLACE "^([^/]+)/sim/([^/]+)\\.cpp$" "\\1;\\2" parts "${source}")
   list(GET parts 0 folder)
   list(GET parts 1 name)
-  if(NOT EXISTS "${ROOT}/platform/${folder}/${name}.h" OR "${folder}/${name}" IN_LIST PENDING)
+  if(NOT EXISTS "${ROOT}/platform/${folder}/${name}.h")
     continue()
   endif()
   if(NOT EXISTS "${ROOT}/platform/${folder}/macos/${name}.mm")
@@ -57,18 +56,40 @@ list(APPEND sources ${EXTRA})
 if(NOT sources)
   message(FATAL_ERROR "compile gate: no platform/*/macos/*.mm below ${ROOT} and nothing extra")
 endif()
+# Up to six compilers at a time (the machine is shared), as one pipeline each batch: clang reads
+# no input and writes its diagnostics to the error stream, which names each file.
 set(compiled 0)
-foreach(source IN LISTS sources)
-  execute_process(COMMAND "${CLANG}" ${command_flags} "${source}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  file(RELATIVE_PATH shown "${ROOT}" "${source}")
-  if(NOT result EQUAL 0)
-    message(STATUS "${shown} does not compile:\n${output}")
-    math(EXPR problems "${problems} + 1")
-  else()
-    math(EXPR compiled "${compiled} + 1")
+list(LENGTH sources total)
+set(first 0)
+while(first LESS total)
+  set(commands "")
+  set(batch "")
+  foreach(offset RANGE 5)
+    math(EXPR at "${first} + ${offset}")
+    if(at LESS total)
+      list(GET sources ${at} source)
+      list(APPEND batch "${source}")
+      list(APPEND commands COMMAND "${CLANG}" ${command_flags} "${source}")
+    endif()
+  endforeach()
+  execute_process(${commands} RESULTS_VARIABLE results OUTPUT_VARIABLE ignored
+                  ERROR_VARIABLE output)
+  set(failed FALSE)
+  foreach(source result IN ZIP_LISTS batch results)
+    file(RELATIVE_PATH shown "${ROOT}" "${source}")
+    if(NOT result EQUAL 0)
+      message(STATUS "${shown} does not compile")
+      math(EXPR problems "${problems} + 1")
+      set(failed TRUE)
+    else()
+      math(EXPR compiled "${compiled} + 1")
+    endif()
+  endforeach()
+  if(failed)
+    message(STATUS "${output}")
   endif()
-endforeach()
+  math(EXPR first "${first} + 6")
+endwhile()
 
 list(LENGTH sources count)
 if(problems GREATER 0)

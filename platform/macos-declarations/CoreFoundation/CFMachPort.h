@@ -12,4 +12,7 @@ extern "C" {
 // (documentation/corefoundation/cfmachportcreaterunloopsource(_:_:_:)).
 CFRunLoopSourceRef CFMachPortCreateRunLoopSource(CFAllocatorRef allocator, CFMachPortRef port,
                                                  CFIndex order);
+// Apple: "CFMachPortInvalidate(_:)" (documentation/corefoundation/cfmachportinvalidate(_:)): the
+// port sends nothing more; for an event tap's port the tap is gone.
+void CFMachPortInvalidate(CFMachPortRef port);
 }

@@ -21,4 +21,7 @@ CFRunLoopRef CFRunLoopGetCurrent(void);
 CFRunLoopRef CFRunLoopGetMain(void);
 // Apple: "CFRunLoopAddSource(_:_:_:)" (documentation/corefoundation/cfrunloopaddsource(_:_:_:)).
 void CFRunLoopAddSource(CFRunLoopRef rl, CFRunLoopSourceRef source, CFRunLoopMode mode);
+// Apple: "CFRunLoopRemoveSource(_:_:_:)"
+// (documentation/corefoundation/cfrunloopremovesource(_:_:_:)).
+void CFRunLoopRemoveSource(CFRunLoopRef rl, CFRunLoopSourceRef source, CFRunLoopMode mode);
 }
