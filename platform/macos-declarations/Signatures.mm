@@ -205,6 +205,78 @@ SKELVANE_OBJECT(NSApp, __kindof NSApplication*);
 SKELVANE_OBJECT(NSWorkspaceDidActivateApplicationNotification, NSNotificationName const);
 SKELVANE_OBJECT(NSWorkspaceApplicationKey, NSString* const);
 
+// AppKit: the presenter's (platform/ui/macos)
+SKELVANE_TYPE(NSUserInterfaceItemIdentifier, NSString*);
+SKELVANE_ENUM(NSTextAlignment, NSInteger);
+SKELVANE_VALUE(NSTextAlignmentLeft, 0);
+SKELVANE_VALUE(NSTextAlignmentRight, 1);
+SKELVANE_VALUE(NSTextAlignmentCenter, 2);
+SKELVANE_VALUE(NSTextAlignmentJustified, 3);
+SKELVANE_VALUE(NSTextAlignmentNatural, 4);
+SKELVANE_TYPE(NSControlStateValue, NSInteger);
+SKELVANE_OBJECT(NSControlStateValueOff, const NSControlStateValue);
+SKELVANE_OBJECT(NSControlStateValueOn, const NSControlStateValue);
+SKELVANE_ENUM(NSControlSize, NSUInteger);
+SKELVANE_VALUE(NSControlSizeRegular, 0);
+SKELVANE_VALUE(NSControlSizeSmall, 1);
+SKELVANE_VALUE(NSControlSizeMini, 2);
+SKELVANE_VALUE(NSControlSizeLarge, 3);
+SKELVANE_ENUM(NSCellImagePosition, NSUInteger);
+SKELVANE_VALUE(NSNoImage, 0);
+SKELVANE_VALUE(NSImageOnly, 1);
+SKELVANE_VALUE(NSImageLeft, 2);
+SKELVANE_VALUE(NSImageRight, 3);
+SKELVANE_VALUE(NSImageBelow, 4);
+SKELVANE_VALUE(NSImageAbove, 5);
+SKELVANE_VALUE(NSImageOverlaps, 6);
+SKELVANE_VALUE(NSImageLeading, 7);
+SKELVANE_VALUE(NSImageTrailing, 8);
+SKELVANE_ENUM(NSImageScaling, NSUInteger);
+SKELVANE_VALUE(NSImageScaleProportionallyDown, 0);
+SKELVANE_VALUE(NSImageScaleAxesIndependently, 1);
+SKELVANE_VALUE(NSImageScaleNone, 2);
+SKELVANE_VALUE(NSImageScaleProportionallyUpOrDown, 3);
+SKELVANE_ENUM(NSBezelStyle, NSUInteger);
+SKELVANE_VALUE(NSBezelStyleAutomatic, 0);
+SKELVANE_VALUE(NSBezelStylePush, 1);
+SKELVANE_ENUM(NSBoxType, NSUInteger);
+SKELVANE_VALUE(NSBoxPrimary, 0);
+SKELVANE_VALUE(NSBoxSeparator, 2);
+SKELVANE_VALUE(NSBoxCustom, 4);
+SKELVANE_TYPE(NSWindowStyleMask, NSUInteger);
+SKELVANE_VALUE(NSWindowStyleMaskBorderless, 0);
+SKELVANE_VALUE(NSWindowStyleMaskTitled, 1);
+SKELVANE_VALUE(NSWindowStyleMaskClosable, 2);
+SKELVANE_VALUE(NSWindowStyleMaskMiniaturizable, 4);
+SKELVANE_VALUE(NSWindowStyleMaskResizable, 8);
+SKELVANE_ENUM(NSBackingStoreType, NSUInteger);
+SKELVANE_VALUE(NSBackingStoreBuffered, 2);
+SKELVANE_OBJECT(NSVariableStatusItemLength, const CGFloat);
+SKELVANE_TYPE(NSFontWeight, CGFloat);
+SKELVANE_OBJECT(NSFontWeightRegular, const NSFontWeight);
+SKELVANE_OBJECT(NSFontWeightMedium, const NSFontWeight);
+SKELVANE_OBJECT(NSFontWeightSemibold, const NSFontWeight);
+SKELVANE_OBJECT(NSFontWeightBold, const NSFontWeight);
+SKELVANE_TYPE(NSFontTextStyle, NSString*);
+SKELVANE_TYPE(NSFontTextStyleOptionKey, NSString*);
+SKELVANE_OBJECT(NSFontTextStyleLargeTitle, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleTitle1, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleTitle2, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleTitle3, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleHeadline, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleSubheadline, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleBody, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleCallout, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleFootnote, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleCaption1, NSFontTextStyle const);
+SKELVANE_OBJECT(NSFontTextStyleCaption2, NSFontTextStyle const);
+SKELVANE_TYPE(NSFontDescriptorSystemDesign, NSString*);
+SKELVANE_OBJECT(NSFontDescriptorSystemDesignRounded, NSFontDescriptorSystemDesign const);
+SKELVANE_OBJECT(NSFontDescriptorSystemDesignSerif, NSFontDescriptorSystemDesign const);
+SKELVANE_TYPE(NSAttributedStringKey, NSString*);
+SKELVANE_OBJECT(NSFontAttributeName, NSAttributedStringKey const);
+SKELVANE_OBJECT(NSForegroundColorAttributeName, NSAttributedStringKey const);
+
 // The selectors: each message's result type, sent with arguments of the declared types.
 [[maybe_unused]] static void selectors(
     NSString* string, NSArray<NSString*>* strings, NSDictionary<NSString*, id>* dictionary,
@@ -292,4 +364,143 @@ SKELVANE_OBJECT(NSWorkspaceApplicationKey, NSString* const);
     SKELVANE_RETURNS(service.status, SMAppServiceStatus);
     SKELVANE_RETURNS([service registerAndReturnError:errorOut], BOOL);
     SKELVANE_RETURNS([service unregisterAndReturnError:errorOut], BOOL);
+}
+
+// The presenter's selectors (platform/ui/macos): each message's result type.
+[[maybe_unused]] static void presenterSelectors(
+    NSView* view, NSControl* control, NSCell* cell, NSTextField* field, NSButton* button,
+    NSStatusItem* item, NSMenu* menu, NSMenuItem* menuItem, NSWindow* window, NSImage* image,
+    NSImageView* imageView, NSFont* font, NSFontDescriptor* descriptor, NSBox* box,
+    NSShadow* shadow, NSColor* color, NSImageSymbolConfiguration* configuration,
+    NSAttributedString* attributed, NSString* string,
+    NSDictionary<NSAttributedStringKey, id>* attributes, id<NSMenuDelegate> menuDelegate,
+    id<NSWindowDelegate> windowDelegate, NSNotification* notification, id object, NSRect rect,
+    NSSize size) {
+    // NSView
+    SKELVANE_RETURNS([[NSView alloc] initWithFrame:rect], NSView*);
+    SKELVANE_RETURNS(view.frame, NSRect);
+    SKELVANE_RETURNS([view setSubviews:@[]], void);
+    SKELVANE_RETURNS([view addSubview:view], void);
+    SKELVANE_RETURNS(view.isFlipped, BOOL);
+    SKELVANE_RETURNS([view setFrameSize:size], void);
+    SKELVANE_RETURNS([view frameForAlignmentRect:rect], NSRect);
+    SKELVANE_RETURNS(view.wantsLayer, BOOL);
+    SKELVANE_RETURNS([view setShadow:shadow], void);
+    SKELVANE_RETURNS(view.window, NSWindow*);
+    SKELVANE_RETURNS(view.toolTip, NSString*);
+    SKELVANE_RETURNS(view.identifier, NSUserInterfaceItemIdentifier);
+    // NSControl, NSCell
+    SKELVANE_RETURNS([control setTarget:object], void);
+    SKELVANE_RETURNS(control.action, SEL);
+    SKELVANE_RETURNS(control.isEnabled, BOOL);
+    SKELVANE_RETURNS(control.font, NSFont*);
+    SKELVANE_RETURNS(control.alignment, NSTextAlignment);
+    SKELVANE_RETURNS(control.controlSize, NSControlSize);
+    SKELVANE_RETURNS([control.cell cellSizeForBounds:rect], NSSize);
+    SKELVANE_RETURNS([cell cellSizeForBounds:rect], NSSize);
+    // NSTextField
+    SKELVANE_RETURNS([NSTextField labelWithString:string], NSTextField*);
+    SKELVANE_RETURNS([NSTextField wrappingLabelWithString:string], NSTextField*);
+    SKELVANE_RETURNS(field.textColor, NSColor*);
+    SKELVANE_RETURNS(field.isSelectable, BOOL);
+    SKELVANE_RETURNS(field.preferredMaxLayoutWidth, CGFloat);
+    // NSButton
+    SKELVANE_RETURNS([NSButton buttonWithTitle:string target:object action:@selector(description)],
+                     NSButton*);
+    SKELVANE_RETURNS(button.bezelStyle, NSBezelStyle);
+    SKELVANE_RETURNS(button.isBordered, BOOL);
+    SKELVANE_RETURNS(button.title, NSString*);
+    SKELVANE_RETURNS(button.attributedTitle, NSAttributedString*);
+    SKELVANE_RETURNS(button.image, NSImage*);
+    SKELVANE_RETURNS(button.imagePosition, NSCellImagePosition);
+    SKELVANE_RETURNS(button.keyEquivalent, NSString*);
+    SKELVANE_RETURNS(button.state, NSControlStateValue);
+    SKELVANE_RETURNS(button.bezelColor, NSColor*);
+    SKELVANE_RETURNS(button.contentTintColor, NSColor*);
+    // NSStatusBar, NSStatusItem, NSStatusBarButton
+    SKELVANE_RETURNS(NSStatusBar.systemStatusBar, NSStatusBar*);
+    SKELVANE_RETURNS([NSStatusBar.systemStatusBar statusItemWithLength:NSVariableStatusItemLength],
+                     NSStatusItem*);
+    SKELVANE_RETURNS([NSStatusBar.systemStatusBar removeStatusItem:item], void);
+    SKELVANE_RETURNS(item.button, NSStatusBarButton*);
+    SKELVANE_RETURNS(item.menu, NSMenu*);
+    SKELVANE_RETURNS(item.length, CGFloat);
+    // NSMenu, NSMenuItem, NSMenuDelegate
+    SKELVANE_RETURNS([[NSMenu alloc] initWithTitle:string], NSMenu*);
+    SKELVANE_RETURNS([menu addItem:menuItem], void);
+    SKELVANE_RETURNS([menu removeAllItems], void);
+    SKELVANE_RETURNS(menu.autoenablesItems, BOOL);
+    SKELVANE_RETURNS([menu setDelegate:menuDelegate], void);
+    SKELVANE_RETURNS([menuDelegate menuNeedsUpdate:menu], void);
+    SKELVANE_RETURNS([menuDelegate menuWillOpen:menu], void);
+    SKELVANE_RETURNS([menuDelegate menuDidClose:menu], void);
+    SKELVANE_RETURNS([[NSMenuItem alloc] initWithTitle:string
+                                                action:@selector(description)
+                                         keyEquivalent:string],
+                     NSMenuItem*);
+    SKELVANE_RETURNS(NSMenuItem.separatorItem, NSMenuItem*);
+    SKELVANE_RETURNS([menuItem setTarget:object], void);
+    SKELVANE_RETURNS(menuItem.representedObject, id);
+    SKELVANE_RETURNS(menuItem.isEnabled, BOOL);
+    SKELVANE_RETURNS(menuItem.state, NSControlStateValue);
+    SKELVANE_RETURNS(menuItem.image, NSImage*);
+    // NSWindow, NSWindowDelegate
+    SKELVANE_RETURNS([[NSWindow alloc] initWithContentRect:rect
+                                                 styleMask:NSWindowStyleMaskTitled
+                                                   backing:NSBackingStoreBuffered
+                                                     defer:NO],
+                     NSWindow*);
+    SKELVANE_RETURNS(window.title, NSString*);
+    SKELVANE_RETURNS([window setContentView:view], void);
+    SKELVANE_RETURNS([window setDelegate:windowDelegate], void);
+    SKELVANE_RETURNS(window.isReleasedWhenClosed, BOOL);
+    SKELVANE_RETURNS(window.styleMask, NSWindowStyleMask);
+    SKELVANE_RETURNS([window setContentSize:size], void);
+    SKELVANE_RETURNS([window center], void);
+    SKELVANE_RETURNS([window makeKeyAndOrderFront:nil], void);
+    SKELVANE_RETURNS([window close], void);
+    SKELVANE_RETURNS([windowDelegate windowWillClose:notification], void);
+    // NSImage, NSImageSymbolConfiguration, NSImageView
+    SKELVANE_RETURNS([[NSImage alloc] initWithContentsOfFile:string], NSImage*);
+    SKELVANE_RETURNS([NSImage imageWithSystemSymbolName:string accessibilityDescription:string],
+                     NSImage*);
+    SKELVANE_RETURNS([image imageWithSymbolConfiguration:configuration], NSImage*);
+    SKELVANE_RETURNS(image.size, NSSize);
+    SKELVANE_RETURNS([image isTemplate], BOOL);
+    SKELVANE_RETURNS([image setTemplate:YES], void);
+    SKELVANE_RETURNS([NSImageSymbolConfiguration configurationWithPointSize:12
+                                                                     weight:NSFontWeightRegular],
+                     NSImageSymbolConfiguration*);
+    SKELVANE_RETURNS([NSImageView imageViewWithImage:image], NSImageView*);
+    SKELVANE_RETURNS(imageView.image, NSImage*);
+    SKELVANE_RETURNS(imageView.imageScaling, NSImageScaling);
+    SKELVANE_RETURNS(imageView.contentTintColor, NSColor*);
+    // NSFont, NSFontDescriptor
+    SKELVANE_RETURNS([NSFont systemFontOfSize:12 weight:NSFontWeightRegular], NSFont*);
+    SKELVANE_RETURNS([NSFont monospacedSystemFontOfSize:12 weight:NSFontWeightRegular], NSFont*);
+    SKELVANE_RETURNS([NSFont preferredFontForTextStyle:NSFontTextStyleBody options:@{}], NSFont*);
+    SKELVANE_RETURNS([NSFont fontWithDescriptor:descriptor size:12], NSFont*);
+    SKELVANE_RETURNS(font.pointSize, CGFloat);
+    SKELVANE_RETURNS(font.fontDescriptor, NSFontDescriptor*);
+    SKELVANE_RETURNS([descriptor fontDescriptorWithDesign:NSFontDescriptorSystemDesignRounded],
+                     NSFontDescriptor*);
+    // NSColor, NSShadow, NSBox
+    SKELVANE_RETURNS(NSColor.labelColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.secondaryLabelColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.systemOrangeColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.systemGreenColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.systemGrayColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.blackColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.whiteColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.controlAccentColor, NSColor*);
+    SKELVANE_RETURNS(NSColor.linkColor, NSColor*);
+    SKELVANE_RETURNS([NSColor colorWithSRGBRed:0 green:0 blue:0 alpha:1], NSColor*);
+    SKELVANE_RETURNS([shadow setShadowColor:color], void);
+    SKELVANE_RETURNS(shadow.shadowOffset, NSSize);
+    SKELVANE_RETURNS(shadow.shadowBlurRadius, CGFloat);
+    SKELVANE_RETURNS(box.boxType, NSBoxType);
+    // NSAttributedString
+    SKELVANE_RETURNS([[NSAttributedString alloc] initWithString:string attributes:attributes],
+                     NSAttributedString*);
+    (void)attributed;
 }
