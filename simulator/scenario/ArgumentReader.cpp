@@ -1,73 +1,17 @@
 #include "simulator/scenario/ArgumentReader.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "common/RelativePath.h"
 #include "platform/foundation/LanguageMatch.h"
 #include "simulator/scenario/Decimal.h"
+#include "simulator/scenario/Identifiers.h"
 #include "simulator/scenario/Quote.h"
 
 namespace skelvane::scenario {
 
-namespace {
-
 using platform::foundation::maximumLanguageSubtagLength;
 using platform::foundation::maximumLanguageSubtags;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isWindowCharacter(char c) {
-    return isLetter(c) || isDigit(c) || c == '.' || c == '-' || c == '_';
-}
-
-// Letters, then any number of "-" or "_" parts of letters and digits: `de`, `pt-BR`, `zh-Hans`.
-bool isLanguageCode(std::string_view text) {
-    std::size_t index = 0;
-    while (index < text.size() && isLetter(text[index])) {
-        ++index;
-    }
-    if (index == 0) {
-        return false;
-    }
-    while (index < text.size()) {
-        if (text[index] != '-' && text[index] != '_') {
-            return false;
-        }
-        const std::size_t partStart = ++index;
-        while (index < text.size() && (isLetter(text[index]) || isDigit(text[index]))) {
-            ++index;
-        }
-        if (index == partStart) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Within the bounds of the bundle's search for a localization.
-bool isShortLanguageCode(std::string_view text) {
-    std::size_t parts = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("-_", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        if (++parts > maximumLanguageSubtags || end - start > maximumLanguageSubtagLength) {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool ArgumentReader::takeWord(std::string_view word) {
     if (error_ || atEnd() || !line_.tokens[next_].isWord(word)) {
@@ -314,7 +258,7 @@ std::optional<WindowId> ArgumentReader::window() {
     if (token == nullptr) {
         return std::nullopt;
     }
-    if (!std::all_of(token->text.begin(), token->text.end(), isWindowCharacter)) {
+    if (!isWindowIdentifier(token->text)) {
         return expected("a window identifier");
     }
     return take().text;
