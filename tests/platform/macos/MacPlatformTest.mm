@@ -77,7 +77,8 @@ TEST(MacRunLoop, AddedSourceRunsInTheCommonModes) {
     CFRunLoopSourceSignal(made);
     CFRunLoopWakeUp(CFRunLoopGetCurrent());
     EXPECT_TRUE(runUntil([&performed] { return performed.count == 1; }));
-    CFRunLoopRemoveSource(CFRunLoopGetCurrent(), made, kCFRunLoopCommonModes);
+    platform::runloop::RunLoop::current().removeSource(source,
+                                                       platform::runloop::RunLoopMode::commonModes);
 }
 
 TEST(MacEvents, KeyboardEventKeepsWhatIsSetOnIt) {
