@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/appkit/Application.h"
+#include "platform/textinput/SecureEventInput.h"
 
 namespace skelvane {
 
@@ -32,9 +33,13 @@ ui::View AppMenu::body() const {
     auto toggle = [manager] { manager->toggleLaunchAtLogin(); };
 
     std::vector<ui::View> entries;
-    entries.push_back((granted
-                           ? ui::Button("Ready to Cut", "checkmark.circle", [] {})
-                           : ui::Button("Permissions Missing", "exclamationmark.triangle", [] {}))
+    // Read as the menu opens: while another process holds Secure Event Input the tap sees no key
+    // press, so "ready" would be untrue.
+    const bool secureInput = granted && platform::textinput::isSecureEventInputEnabled();
+    entries.push_back((!granted
+                           ? ui::Button("Permissions Missing", "exclamationmark.triangle", [] {})
+                       : secureInput ? ui::Button("Secure Input Is On", "lock", [] {})
+                                     : ui::Button("Ready to Cut", "checkmark.circle", [] {}))
                           .disabled(true));
     entries.push_back(ui::Divider());
     entries.push_back(launchManager->isEnabled ? ui::Button("Launch at Login", "checkmark", toggle)

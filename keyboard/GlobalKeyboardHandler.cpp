@@ -7,6 +7,7 @@
 #include "platform/appkit/Workspace.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/stdio/StandardOutput.h"
+#include "platform/textinput/KeyTranslation.h"
 
 namespace skelvane {
 
@@ -16,10 +17,8 @@ using quartz::EventField;
 using quartz::EventType;
 
 namespace {
+// Escape is the same key in every layout.
 constexpr quartz::KeyCode keyEscape = 53;
-constexpr quartz::KeyCode keyX = 7;
-constexpr quartz::KeyCode keyC = 8;
-constexpr quartz::KeyCode keyV = 9;
 constexpr std::string_view finderBundleIdentifier = "com.apple.finder";
 
 // Key-down, key-up and modifier changes: 0x1C00.
@@ -46,6 +45,13 @@ GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey)
     : pasteboard_(platform::appkit::Pasteboard::general()) {}
 
 void GlobalKeyboardHandler::start() {
+    keys_ = ShortcutKeys::ofSelectedLayout();
+    platform::textinput::addSelectedInputSourceObserver(
+        [](void* handler) {
+            auto* self = static_cast<GlobalKeyboardHandler*>(handler);
+            self->keys_ = ShortcutKeys::ofSelectedLayout();
+        },
+        this);
     checkPermissions();
     platform::appkit::Workspace::shared().notificationCenter().addObserver(
         this, &GlobalKeyboardHandler::appDidBecomeActive,
@@ -125,7 +131,7 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
         syntheticEventMarker) [[unlikely]] {
         // The key-down of a synthetic copy has reached Finder by the time its key-up passes.
         if (quartz::getType(event) == EventType::keyUp &&
-            quartz::getIntegerValueField(event, EventField::keyboardEventKeycode) == keyC) {
+            quartz::getIntegerValueField(event, EventField::keyboardEventKeycode) == keys_.copy) {
             changeCountOfCopy_ = pasteboard_.changeCount();
             copyLanded_ = changeCountOfCopy_ != changeCountAtCut_;
         }
@@ -161,14 +167,17 @@ Event* GlobalKeyboardHandler::handleShortcut(Event* event, quartz::EventFlags fl
     if (keyDown && keyCode == keyEscape && isCutModeActive) {
         setCutMode(false);
     }
-    if (keyDown && command && keyCode == keyX) {
+    if (keyDown && command && keyCode == keys_.cut) {
         changeCountAtCut_ = pasteboard_.changeCount();
         copyLanded_ = false;
         setCutMode(true);
-        simulateKeyPress(keyC, quartz::flagMaskCommand);
+        if (keys_.copy != ShortcutKeys::none) {
+            simulateKeyPress(static_cast<quartz::KeyCode>(keys_.copy), quartz::flagMaskCommand);
+        }
         return nullptr;
     }
-    if (command && keyCode == keyV && (keyDown || type == EventType::keyUp) && isCutModeActive) {
+    if (command && keyCode == keys_.paste && (keyDown || type == EventType::keyUp) &&
+        isCutModeActive) {
         // The synthetic copy may never have reached Finder (not created, dropped, nothing
         // selected), or something else may have written the pasteboard since; then the paste
         // stays a paste of what the pasteboard holds.
@@ -180,7 +189,7 @@ Event* GlobalKeyboardHandler::handleShortcut(Event* event, quartz::EventFlags fl
         }
         return event;
     }
-    if (keyDown && command && keyCode == keyC) {
+    if (keyDown && command && keyCode == keys_.copy) {
         setCutMode(false);
         return event;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "keyboard/ShortcutKeys.h"
 #include "platform/appkit/Pasteboard.h"
 #include "platform/observation/ObservableObject.h"
 #include "platform/observation/Published.h"
@@ -71,6 +72,8 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
                                                               platform::quartz::EventFlags flags,
                                                               std::int64_t keyCode);
 
+    // The keys of X, C and V in the selected layout, read again when the user selects another.
+    ShortcutKeys keys_;
     platform::quartz::MachPortRef eventTap_;
     platform::runloop::RunLoopSourceRef runLoopSource_;
     // The general pasteboard's change count when the last Command+X was swallowed, and once its

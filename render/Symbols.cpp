@@ -24,6 +24,7 @@ constexpr Symbol symbols[] = {
     {"checkmark.circle.fill", u'\ue86c', false},     // check_circle
     {"exclamationmark.triangle", u'\uf083', false},  // warning_amber
     {"hand.raised.fill", u'\ue764', false},          // back_hand
+    {"lock", u'\ue897', false},                      // lock
     {"app", u'\ue5c3', false},                       // apps
 };
 const Symbol* findSymbol(std::string_view name) {

@@ -105,6 +105,13 @@ void EventSystem::attachToRunLoop(int id, SourceMode mode) {
     }
 }
 
+void EventSystem::setSecureInput(bool on) {
+    secureInput_ = on;
+    journal_.note("events", on ? "another process turns Secure Event Input on: no tap sees key "
+                                 "presses"
+                               : "Secure Event Input is off");
+}
+
 void EventSystem::detachFromRunLoop(int id) {
     if (TapRecord* found = findTap(id); found != nullptr && found->onRunLoop) {
         found->onRunLoop = false;
@@ -213,7 +220,9 @@ bool EventSystem::walk(InFlight& flight) {
         if (tap->lastDelivery == flight.delivery || tap->id >= flight.joinedLater) {
             continue;
         }
-        if (!tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type)) {
+        if (!tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type) ||
+            (secureInput_ &&
+             (event.type == KeyEventType::keyDown || event.type == KeyEventType::keyUp))) {
             tap->lastDelivery = flight.delivery;
             continue;
         }

@@ -111,6 +111,11 @@ class EventSystem {
     std::optional<KeyEvent> createKeyEvent(KeyCode keyCode, bool keyDown) const;
     KeyFlags heldModifiers() const { return heldModifiers_; }
 
+    // Secure Event Input, held by another process (a password field, a terminal): while it is
+    // on, no tap sees a key-down or key-up; modifier changes still pass the taps.
+    void setSecureInput(bool on);
+    bool secureInput() const { return secureInput_; }
+
     Nanoseconds tapTimeout() const { return tapTimeout_; }
     // Above 0.
     void setTapTimeout(Nanoseconds timeout) { tapTimeout_ = timeout; }
@@ -178,6 +183,7 @@ class EventSystem {
     int nextId_ = 1;
     KeyFlags heldModifiers_ = 0;
     Nanoseconds tapTimeout_ = defaultTapTimeout;
+    bool secureInput_ = false;
 };
 
 // How traces name an event. Key names belong to whoever presents the trace, so it may install a

@@ -17,6 +17,9 @@ Applications& applications() {
 EventSystem& events() {
     return Session::current().events;
 }
+InputSources& inputSources() {
+    return Session::current().inputSources;
+}
 LoginItemService& loginItems() {
     return Session::current().loginItems;
 }

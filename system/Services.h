@@ -7,6 +7,7 @@ namespace skelvane::system {
 class Announcements;
 class Applications;
 class EventSystem;
+class InputSources;
 class LoginItemService;
 class MainThread;
 class SkelvaneProcess;
@@ -27,6 +28,7 @@ bool available();
 Announcements& announcements();
 Applications& applications();
 EventSystem& events();
+InputSources& inputSources();
 LoginItemService& loginItems();
 MainThread& mainThread();
 MenuBar& menuBar();

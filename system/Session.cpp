@@ -32,6 +32,7 @@ Session::Session(SessionFolders folders)
     auto finder = std::make_unique<Finder>(applications.nextPid(), sandbox, volumes, pasteboard,
                                            [this](std::string_view text) { note("finder", text); });
     finder_ = finder.get();
+    finder_->setInputSources(&inputSources);
     applications.add(std::move(finder));
     applications.add(std::make_unique<SimApplication>(
         applications.nextPid(), std::string(settingsBundleIdentifier), "System Settings"));
@@ -131,6 +132,7 @@ void Session::terminateSkelvane() {
     closeSkelvaneMenu();
     events.removeAllTaps();
     applications.removeActivationObservers();
+    inputSources.removeObservers();
     applications.endKnownFrontmost();
     menuBar.removeSkelvaneItem();
     windowServer.closeAll();

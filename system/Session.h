@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "system/Announcements.h"
+#include "system/InputSources.h"
 #include "system/LoginItemService.h"
 #include "system/MenuBar.h"
 #include "system/Pasteboard.h"
@@ -56,6 +57,7 @@ class Session : public SessionCore {
     StandardOutput standardOutput{journal};
     Announcements announcements{mainThread, journal};
     LoginItemService loginItems{journal, &changes};
+    InputSources inputSources{mainThread, journal};
     MenuBar menuBar{journal};
     WindowServer windowServer{journal};
     Preferences preferences;

@@ -15,8 +15,6 @@ namespace skelvane::system {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr KeyCode keyC = 8;
-constexpr KeyCode keyV = 9;
 // Finder's shortcuts are told apart by these modifiers; Caps Lock and Fn do not change them.
 constexpr KeyFlags shortcutModifiers =
     keyflags::command | keyflags::option | keyflags::shift | keyflags::control;
@@ -98,11 +96,15 @@ void Finder::act(const KeyEvent& event) {
         return;
     }
     const KeyFlags modifiers = event.flags & shortcutModifiers;
-    if (event.keyCode == keyC && modifiers == keyflags::command) {
+    const KeyboardLayout& layout = inputSources_ != nullptr
+                                       ? inputSources_->layout()
+                                       : KeyboardLayout::of(KeyboardLayout::Id::us);
+    const char32_t character = layout.character(event.keyCode, event.flags);
+    if (character == U'c' && modifiers == keyflags::command) {
         copySelection();
-    } else if (event.keyCode == keyV && modifiers == keyflags::command) {
+    } else if (character == U'v' && modifiers == keyflags::command) {
         paste(false);
-    } else if (event.keyCode == keyV && modifiers == (keyflags::command | keyflags::option)) {
+    } else if (character == U'v' && modifiers == (keyflags::command | keyflags::option)) {
         paste(true);
     }
 }

@@ -10,6 +10,7 @@
 #include "common/Descriptor.h"
 #include "common/Result.h"
 #include "system/FileOperations.h"
+#include "system/InputSources.h"
 #include "system/Pasteboard.h"
 #include "system/Sandbox.h"
 #include "system/Volumes.h"
@@ -46,6 +47,10 @@ class Finder final : public SimApplication {
 
     const std::filesystem::path& openFolder() const { return openFolder_; }
 
+    // Finder matches its Command shortcuts by the character the selected layout gives the key,
+    // as menus do; without input sources it reads keys as the US layout.
+    void setInputSources(const InputSources* sources) { inputSources_ = sources; }
+
     // Edit > Copy chosen with the mouse: the same copy as Command+C, with no key event.
     void menuCopy() { copySelection(); }
 
@@ -77,6 +82,7 @@ class Finder final : public SimApplication {
     std::string show(const std::filesystem::path& path) const;
 
     Sandbox& sandbox_;
+    const InputSources* inputSources_ = nullptr;
     const Volumes& volumes_;
     Pasteboard& pasteboard_;
     Narrator narrator_;

@@ -178,6 +178,36 @@ TEST_F(EventSystemTest, AnUntrustedProcesssTapNeverAnswers) {
     EXPECT_EQ(received().size(), 4u);
 }
 
+// While another process holds Secure Event Input no tap sees a key press, so none can swallow one;
+// modifier changes still reach the taps.
+TEST_F(EventSystemTest, SecureEventInputHidesKeyPressesFromEveryTap) {
+    TapRecord request;
+    request.mask.add(KeyEventType::keyDown)
+        .add(KeyEventType::keyUp)
+        .add(KeyEventType::flagsChanged);
+    request.callback = [this](const KeyEvent& event) -> std::optional<KeyEvent> {
+        seen.push_back(event);
+        return std::nullopt;
+    };
+    const auto id = events.createTap(request);
+    ASSERT_TRUE(id);
+    events.attachToRunLoop(*id, SourceMode::commonModes);
+    const KeyEvent flags{KeyEventType::flagsChanged, false, 0, keyflags::shift, 0};
+    const KeyEvent up{KeyEventType::keyUp, false, 7, 0, 0};
+    events.setSecureInput(true);
+    for (const KeyEvent& event : {keyDown(7), up, flags}) {
+        events.postAtHardwareLevel(event, "test");
+    }
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(seen, (std::vector<KeyEvent>{flags}));
+    EXPECT_EQ(received(), (std::vector<KeyEvent>{keyDown(7), up}));
+    events.setSecureInput(false);
+    events.postAtHardwareLevel(keyDown(7), "test");
+    ASSERT_TRUE(mainThread.settle());
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(received().size(), 2u);
+}
+
 // While a menu is tracked the main run loop runs in the event-tracking mode: a source added in
 // the common modes is serviced as ever; an active tap whose source is in the default mode alone
 // holds the stream (its events wait, in order) until the run loop is back in the default mode; a
