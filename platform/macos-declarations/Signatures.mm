@@ -9,6 +9,7 @@
 
 #import <AppKit/AppKit.h>
 #import <ApplicationServices/ApplicationServices.h>
+#import <Carbon/Carbon.h>
 #import <CoreFoundation/CoreFoundation.h>
 #import <CoreGraphics/CoreGraphics.h>
 #import <Foundation/Foundation.h>
@@ -193,6 +194,31 @@ SKELVANE_FUNCTION(dispatch_after_f,
                   void (*)(dispatch_time_t, dispatch_queue_t, void*, dispatch_function_t));
 SKELVANE_FUNCTION(dispatch_time, dispatch_time_t (*)(dispatch_time_t, int64_t));
 
+// CoreFoundation: the distributed notification center
+SKELVANE_FUNCTION(CFNotificationCenterGetDistributedCenter, CFNotificationCenterRef (*)());
+SKELVANE_FUNCTION(CFNotificationCenterAddObserver,
+                  void (*)(CFNotificationCenterRef, const void*, CFNotificationCallback,
+                           CFStringRef, const void*, CFNotificationSuspensionBehavior));
+SKELVANE_ENUM(CFNotificationSuspensionBehavior, CFIndex);
+SKELVANE_VALUE(CFNotificationSuspensionBehaviorDeliverImmediately, 4);
+
+// Carbon: text input sources, key translation, Secure Event Input
+SKELVANE_FUNCTION(TISCopyCurrentKeyboardLayoutInputSource, TISInputSourceRef (*)());
+SKELVANE_FUNCTION(TISGetInputSourceProperty, void* (*)(TISInputSourceRef, CFStringRef));
+SKELVANE_OBJECT(kTISPropertyUnicodeKeyLayoutData, const CFStringRef);
+SKELVANE_OBJECT(kTISNotifySelectedKeyboardInputSourceChanged, const CFStringRef);
+SKELVANE_FUNCTION(UCKeyTranslate,
+                  OSStatus (*)(const UCKeyboardLayout*, UInt16, UInt16, UInt32, UInt32, OptionBits,
+                               UInt32*, UniCharCount, UniCharCount*, UniChar*));
+SKELVANE_FUNCTION(LMGetKbdType, UInt8 (*)());
+SKELVANE_VALUE(kUCKeyActionDown, 0);
+SKELVANE_VALUE(kUCKeyTranslateNoDeadKeysMask, 1);
+SKELVANE_VALUE(cmdKey, 1 << 8);
+SKELVANE_VALUE(shiftKey, 1 << 9);
+SKELVANE_VALUE(alphaLock, 1 << 10);
+SKELVANE_VALUE(optionKey, 1 << 11);
+SKELVANE_FUNCTION(IsSecureEventInputEnabled, Boolean (*)());
+
 // ServiceManagement
 SKELVANE_ENUM(SMAppServiceStatus, NSInteger);
 SKELVANE_VALUE(SMAppServiceStatusNotRegistered, 0);
@@ -364,6 +390,7 @@ SKELVANE_OBJECT(NSForegroundColorAttributeName, NSAttributedStringKey const);
     SKELVANE_RETURNS(service.status, SMAppServiceStatus);
     SKELVANE_RETURNS([service registerAndReturnError:errorOut], BOOL);
     SKELVANE_RETURNS([service unregisterAndReturnError:errorOut], BOOL);
+    SKELVANE_RETURNS([SMAppService openSystemSettingsLoginItems], void);
 }
 
 // The presenter's selectors (platform/ui/macos): each message's result type.

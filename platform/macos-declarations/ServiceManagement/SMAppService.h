@@ -28,4 +28,8 @@ enum SMAppServiceStatus : NSInteger {
 // Apple: "unregister()" (documentation/servicemanagement/smappservice/unregister()), the
 // Objective-C method unregisterAndReturnError:.
 - (BOOL)unregisterAndReturnError:(NSError**)error;
+// Apple: "openSystemSettingsLoginItems()"
+// (documentation/servicemanagement/smappservice/opensystemsettingsloginitems()): opens System
+// Settings at Login Items.
++ (void)openSystemSettingsLoginItems;
 @end

@@ -55,4 +55,10 @@ bool AppService::unregisterAndReturnError(std::optional<Error>& error) {
     }
 }
 
+void AppService::openSystemSettingsLoginItems() {
+    @autoreleasepool {
+        [SMAppService openSystemSettingsLoginItems];
+    }
+}
+
 }  // namespace platform::servicemanagement
