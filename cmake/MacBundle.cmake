@@ -63,7 +63,7 @@ function(skelvane_mac_bundle target)
   add_custom_command(
     OUTPUT ${icns}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}-icon
-    COMMAND iconutil --convert icns --output ${icns} ${resources}/macos/AppIcon.iconset
+    COMMAND iconutil -c icns -o ${icns} ${resources}/macos/AppIcon.iconset
     DEPENDS ${icon_pictures}
     COMMENT "Making AppIcon.icns with iconutil"
     VERBATIM)

@@ -14,9 +14,10 @@ if ! grep -Eq 'flags=.*runtime' <<<"$details"; then
   exit 1
 fi
 
+# Without entitlements codesign prints nothing, or at most an empty dictionary: any key is one.
 entitlements="$(codesign --display --entitlements - --xml "$app" 2>/dev/null || true)"
 echo "entitlements: ${entitlements:-none}"
-if [ -n "$entitlements" ]; then
+if grep -q "<key>" <<<"$entitlements"; then
   echo "check-signature: $app carries entitlements; Skelvane must have none" >&2
   exit 1
 fi
