@@ -328,10 +328,17 @@ SKELVANE_OBJECT(NSForegroundColorAttributeName, NSAttributedStringKey const);
     SKELVANE_RETURNS([strings objectAtIndex:0], NSString*);
     SKELVANE_RETURNS(strings.firstObject, NSString*);
     SKELVANE_RETURNS(strings[0], NSString*);
+    SKELVANE_RETURNS([strings objectAtIndexedSubscript:0], NSString*);
+    SKELVANE_RETURNS([NSArray<NSString*> arrayWithObjects:nullptr count:0], NSArray<NSString*>*);
     // NSDictionary
     SKELVANE_RETURNS(dictionary.count, NSUInteger);
     SKELVANE_RETURNS([dictionary objectForKey:string], id);
     SKELVANE_RETURNS(dictionary[string], id);
+    SKELVANE_RETURNS([dictionary objectForKeyedSubscript:string], id);
+    SKELVANE_RETURNS(([NSDictionary<NSString*, id> dictionaryWithObjects:nullptr
+                                                                 forKeys:nullptr
+                                                                   count:0]),
+                     NSDictionary<NSString*, id>*);
     // NSNumber
     SKELVANE_RETURNS([NSNumber numberWithBool:YES], NSNumber*);
     SKELVANE_RETURNS([NSNumber numberWithLongLong:0], NSNumber*);

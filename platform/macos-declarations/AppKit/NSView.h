@@ -14,7 +14,7 @@ typedef NSString* NSUserInterfaceItemIdentifier;
 @interface NSView : NSResponder
 - (instancetype)initWithFrame:(NSRect)frameRect;
 @property NSRect frame;
-@property(copy) NSArray<NSView*>* subviews;
+@property(copy) NSArray<__kindof NSView*>* subviews;
 - (void)addSubview:(NSView*)view;
 @property(readonly, getter=isFlipped) BOOL flipped;
 - (void)setFrameSize:(NSSize)newSize;
