@@ -4,7 +4,8 @@
 #   a C function (a line that starts with a type and names `name(`), an extern object, an
 #   enumerator (`name = value` in an enumeration), an object-like macro, an Objective-C method
 #   (its first selector keyword) or property.
-# A name counts as listed when the list spells it as a whole word anywhere.
+# A name counts as listed when the list spells it as a whole word anywhere; a property also when
+# its getter's or setter's name is.
 # Usage: cmake -DDECLARATIONS=<dir> -DLIST=<Signatures.mm> -P check_drift_list.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -35,12 +36,22 @@ foreach(header IN LISTS headers)
     math(EXPR number "${number} + 1")
     string(REGEX REPLACE "//.*$" "" line "${line}")
     set(name "")
+    set(getter "")
+    set(setter "")
     if(line MATCHES "^#define (${word})[ \t]" AND NOT CMAKE_MATCH_1 MATCHES "^(YES|NO|nil)$")
       set(name "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^[-+] *\\([^)]*\\) *(${word})")
       set(name "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^@property.*[ *](${word}) *<semicolon>")
       set(name "${CMAKE_MATCH_1}")
+      # A property is listed under its name, its getter's or its setter's.
+      if(line MATCHES "getter=(${word})")
+        set(getter "${CMAKE_MATCH_1}")
+      endif()
+      string(SUBSTRING "${name}" 0 1 first)
+      string(SUBSTRING "${name}" 1 -1 rest)
+      string(TOUPPER "${first}" first)
+      set(setter "set${first}${rest}")
     elseif(line MATCHES "^extern .*[ *](${word}) *<semicolon>")
       set(name "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^[ \t]+(${word}) *= *[^=]")
@@ -60,6 +71,11 @@ foreach(header IN LISTS headers)
     endif()
     math(EXPR declared "${declared} + 1")
     string(FIND "${listed}" " ${name} " at)
+    foreach(other IN ITEMS ${getter} ${setter})
+      if(at EQUAL -1)
+        string(FIND "${listed}" " ${other} " at)
+      endif()
+    endforeach()
     if(at EQUAL -1)
       message(STATUS "${header}:${number}: ${name} is not in the drift list")
       math(EXPR missing "${missing} + 1")
