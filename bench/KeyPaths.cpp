@@ -9,6 +9,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSession.h"
+#include "bench/Keep.h"
 #include "platform/appkit/Workspace.h"
 
 namespace skelvane::bench {
@@ -19,14 +20,6 @@ using quartz::EventField;
 using quartz::EventType;
 
 namespace {
-
-// Keeps `value` as if it were used, in a register. Unlike benchmark::DoNotOptimize, it neither
-// clobbers memory nor makes the compiler store to the stack what does not fit one register, so
-// the floor pays only for the reads themselves.
-template <class T>
-inline void keep(T value) {
-    asm volatile("" : : "r"(value));
-}
 
 // What any correct callback must do to decide: branch on the marker field, compare the frontmost
 // application's bundle identifier with Finder's, read the type, flags and key code through the

@@ -121,7 +121,7 @@ void GlobalKeyboardHandler::tapDisabled() {
 
 void GlobalKeyboardHandler::setCutMode(bool active) {
     // The handler is never released (see shared()), so the block holds it without a reference
-    // count: taking one and dropping it again cost more than the rest of the scheduling.
+    // count, which would cost an atomic increment and decrement for every block.
     platform::dispatch::mainQueue().async(
         [self = this, active] { self->isCutModeActive = active; });
 }
