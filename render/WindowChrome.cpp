@@ -14,7 +14,6 @@ namespace skelvane::render {
 namespace ui = platform::ui;
 
 namespace {
-constexpr double windowShadowMargin = 24;
 constexpr double windowRadius = 10;
 const QColor unavailableLight(208, 208, 208);
 }  // namespace
@@ -49,16 +48,16 @@ void paintTitleBar(QPainter& p, const QRectF& frame, const QString& title, const
     p.drawText(bar.adjusted(80, 0, -80, 0), Qt::AlignCenter, title);
 }
 
-QImage renderWindow(const ui::WindowPresentation& window) {
+QImage renderWindow(const ui::WindowPresentation& window, double pixelsPerPoint) {
     (void)ensureToolkit();
     const double width = window.size.width;
     const double height = window.size.height;
-    const QImage content = renderContent(window.content, {width, height});
+    const QImage content = renderContent(window.content, {width, height}, pixelsPerPoint);
     const double m = windowShadowMargin;
     const QRectF frame(m, m, width, height + titleBarHeight);
-    QImage image = newImage(frame.width() + 2 * m, frame.height() + 2 * m);
+    QImage image = newImage(frame.width() + 2 * m, frame.height() + 2 * m, pixelsPerPoint);
     QPainter p(&image);
-    beginPainting(p);
+    beginPainting(p, pixelsPerPoint);
     paintDropShadow(p, frame, windowRadius, 18, 22);
 
     QPainterPath outline;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/ui/Presenter.h"
+#include "render/Style.h"
 
 namespace skelvane::render {
 
@@ -30,7 +31,10 @@ QPointF trafficLight(const QRectF& frame, int index);
 void paintTitleBar(QPainter& painter, const QRectF& frame, const QString& title,
                    const Chrome& chrome);
 
-// A window with its title bar, its content and its shadow.
-QImage renderWindow(const platform::ui::WindowPresentation& window);
+// A window with its title bar, its content and its shadow, `pixelsPerPoint` pixels to the point.
+// Its content starts `windowContentOffset` points from the picture's top-left corner.
+QImage renderWindow(const platform::ui::WindowPresentation& window, double pixelsPerPoint = scale);
+inline constexpr double windowShadowMargin = 24;
+inline const QPointF windowContentOffset(windowShadowMargin, windowShadowMargin + titleBarHeight);
 
 }  // namespace skelvane::render

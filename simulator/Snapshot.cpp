@@ -21,7 +21,7 @@
 namespace skelvane::simulator {
 
 Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget target,
-                              const std::string& windowIdentifier) {
+                              const std::string& windowIdentifier, double pixelsPerPoint) {
     if (auto started = render::ensureToolkit(session.scratch.root()); !started) {
         return err(started.error());
     }
@@ -38,7 +38,7 @@ Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget
             if (shown == nullptr) {
                 return err("expected window " + windowIdentifier + " open, got none");
             }
-            return render::renderWindow(*shown);
+            return render::renderWindow(*shown, pixelsPerPoint);
         }
         case scenario::SnapshotTarget::menu:
         case scenario::SnapshotTarget::menubar: {
@@ -47,14 +47,14 @@ Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget
                 return err("expected Skelvane's menu-bar item, got none");
             }
             if (target == scenario::SnapshotTarget::menubar) {
-                return render::renderMenuBar({item->title, item->symbol});
+                return render::renderMenuBar({item->title, item->symbol}, false, pixelsPerPoint);
             }
             std::vector<platform::ui::MenuItem> menu;
             for (auto& entry : item->openMenu()) {
                 menu.push_back({std::move(entry.identity), entry.separator, std::move(entry.title),
                                 std::move(entry.symbol), entry.enabled});
             }
-            return render::renderMenu(menu);
+            return render::renderMenu(menu, std::nullopt, pixelsPerPoint);
         }
     }
     return err("nothing to render");

@@ -5,15 +5,16 @@
 #include <QtGui/QImage>
 
 #include "common/Result.h"
+#include "render/Style.h"
 #include "simulator/steps/WindowStatements.h"
 #include "system/Session.h"
 
 namespace skelvane::simulator {
 
-// The window, the status item's menu or its menu-bar strip as it is shown now; the error says
-// when there is nothing to render.
+// The window, the status item's menu or its menu-bar strip as it is shown now, at the gallery's
+// scale unless told; the error says when there is nothing to render.
 Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget target,
-                              const std::string& window);
+                              const std::string& window, double pixelsPerPoint = render::scale);
 
 // The snapshot statement: renders what it names to a new PNG file at the path it names, relative
 // to the current folder. An existing file is never replaced and no symbolic link is followed

@@ -12,6 +12,7 @@
 #include "render/Toolkit.h"
 #include "simulator/EventText.h"
 #include "simulator/desktop/DemoFolder.h"
+#include "simulator/desktop/DesktopStyle.h"
 #include "simulator/desktop/Screen.h"
 #include "system/Session.h"
 
@@ -94,17 +95,9 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         problem(started.error());
         return 2;
     }
-    QFont font = render::widgetFont(platform::ui::Font::textStyle(platform::ui::TextStyle::body));
-    // Names of files may hold emoji, which Inter has no glyphs for.
-    constexpr const char* emojiFamily = "Noto Color Emoji";
-    if (QFontDatabase::hasFamily(emojiFamily)) {
-        font.setFamilies({render::textFamily, emojiFamily});
-    } else {
-        std::printf(
-            "desktop: no emoji font (the Debian package fonts-noto-color-emoji): emoji in file "
-            "names show as the fallback font draws them\n");
+    if (const std::string notice = useDesktopFonts(); !notice.empty()) {
+        std::printf("desktop: %s\n", notice.c_str());
     }
-    QApplication::setFont(font);
 
     if (auto adopted = session.sandbox.adopt(folder); !adopted) {
         problem(adopted.error());

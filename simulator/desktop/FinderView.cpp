@@ -76,6 +76,7 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
     list_->setStyleSheet("QListWidget { background: white; } QListWidget::item { padding: 2px; }");
     list_->viewport()->installEventFilter(this);
     layout->addWidget(list_, 1);
+    alert_ = new AlertSheet(this);
 
     QObject::connect(back_, &QToolButton::clicked, [this] {
         goBack();
@@ -239,6 +240,10 @@ void FinderView::received(const std::vector<system::KeyEvent>& events) {
     }
 }
 
+void FinderView::alert(const QString& message, const QStringList& details) {
+    alert_->present(message, details);
+}
+
 void FinderView::setActive(bool active) {
     QPalette palette = list_->palette();
     const QColor highlight = active ? QColor(0, 100, 225) : QColor(210, 210, 210);
@@ -294,6 +299,9 @@ std::map<std::string, QPoint> FinderView::targets() const {
     std::map<std::string, QPoint> found;
     if (back_->isEnabled()) {
         found["finder:back"] = back_->mapToGlobal(back_->rect().center());
+    }
+    if (alert_->isVisible()) {
+        found["finder:alert:ok"] = alert_->okCentre();
     }
     const QRect visible = list_->viewport()->rect();
     for (int i = 0; i < list_->count(); ++i) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/desktop/AlertSheet.h"
 #include "simulator/desktop/ListSelection.h"
 #include "system/apps/Finder.h"
 
@@ -36,14 +37,16 @@ class FinderView : public QWidget {
     // Command+Down opens the selected folder, Command+Up the enclosing one.
     void received(const std::vector<system::KeyEvent>& events);
     void setActive(bool active);
+    // Finder's alert over its window: what it would not or could not do, with the reasons.
+    void alert(const QString& message, const QStringList& details);
 
     // The open folder, relative to the root ("" at the root).
     std::string folder() const;
     QString title() const;
     std::vector<std::string> selection() const { return selection_.selected(); }
 
-    // Centres of what a test may click, in global coordinates: "finder:back" and
-    // "finder:item:NAME" for each item in view.
+    // Centres of what a test may click, in global coordinates: "finder:back",
+    // "finder:item:NAME" for each item in view and "finder:alert:ok" while an alert shows.
     std::map<std::string, QPoint> targets() const;
 
   protected:
@@ -71,6 +74,7 @@ class FinderView : public QWidget {
     QToolButton* back_;
     QLabel* path_;
     QListWidget* list_;
+    AlertSheet* alert_;
     // The open folder, so that what changes on disk shows at once.
     QFileSystemWatcher watcher_;
 };

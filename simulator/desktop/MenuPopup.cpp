@@ -34,6 +34,7 @@ void MenuPopup::open(std::vector<ui::MenuItem> items, QPoint corner) {
         at.setX(std::clamp(at.x(), -shadow.x(), parentWidget()->width() - picture_.width()));
     }
     setGeometry(QRect(at, picture_.size()));
+    open_ = true;
     show();
     raise();
 }
@@ -57,9 +58,10 @@ void MenuPopup::change(std::vector<ui::MenuItem> items) {
 }
 
 void MenuPopup::close() {
-    if (!isVisible()) {
+    if (!open_) {
         return;
     }
+    open_ = false;
     hide();
     highlighted_.reset();
     if (onClosed) {

@@ -28,7 +28,7 @@ class MenuPopup : public QWidget {
     // Shows `items` in place of what is shown, keeping the highlight on the same entry.
     void change(std::vector<platform::ui::MenuItem> items);
     void close();
-    bool isOpen() const { return isVisible(); }
+    bool isOpen() const { return open_; }
 
     // Takes a key pressed while open (a Qt key); whether the menu used it.
     bool key(int key);
@@ -59,6 +59,7 @@ class MenuPopup : public QWidget {
     std::vector<platform::ui::MenuItem> items_;
     render::MenuLayout layout_;
     std::optional<std::size_t> highlighted_;
+    bool open_ = false;
     QImage picture_;
 };
 

@@ -102,10 +102,30 @@ void Panels::received() {
         finderView_->received(events);
         // A paste changes the files of the open folder.
         finderChanged();
+        showFinderAlerts();
     }
     if (auto events = editor_->takeUnchecked(); !events.empty()) {
         editorView_->received(events);
     }
+}
+
+void Panels::showFinderAlerts() {
+    system::Finder& finder = link_.session().finder();
+    const auto refusals = finder.takeRefusals();
+    const auto failures = finder.takeFailures();
+    if (refusals.empty() && failures.empty()) {
+        return;
+    }
+    QStringList details;
+    for (const auto& lines : {refusals, failures}) {
+        for (const auto& line : lines) {
+            details << QString::fromStdString(line);
+            log_.say("finder alert " + line);
+        }
+    }
+    finderView_->alert(failures.empty() ? "Finder can\u2019t paste here."
+                                        : "The operation can\u2019t be completed.",
+                       details);
 }
 
 void Panels::urlsOpened() {

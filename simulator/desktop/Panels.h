@@ -61,6 +61,7 @@ class Panels {
 
     Panel* makePanel(std::string bundleIdentifier, const QString& title, QWidget* content,
                      QRect geometry);
+    void showFinderAlerts();
     void openWindow(const system::WindowRecord& record,
                     const platform::ui::WindowPresentation& presented);
     std::string frontmostIdentifier() const;

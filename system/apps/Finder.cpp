@@ -141,6 +141,10 @@ void Finder::paste(bool move) {
     for (const auto& source : sources) {
         std::error_code error;
         if (fs::is_directory(fs::symlink_status(source, error)) && isWithin(openFolder_, source)) {
+            std::string refusal = "The folder \u201c";
+            refusal += source.filename().string();
+            refusal += "\u201d can\u2019t be pasted into itself.";
+            refusals_.push_back(std::move(refusal));
             if (narrator_) {
                 narrator_("Finder refused the paste: " + show(openFolder_) + " is inside " +
                           show(source) + ", which cannot go into itself");
@@ -175,6 +179,16 @@ void Finder::paste(bool move) {
             outcome = "skipped " + show(source) + ": it is gone";
         } else if (present(folder_.get(), item.name)) {
             // The item stays where it is, and so does the pasteboard's reference to it.
+            std::string where = openFolder_.filename().string();
+            if (openFolder_ == sandbox_.root() || where.empty()) {
+                where = sandbox_.root().filename().string();
+            }
+            std::string refusal = "An item named \u201c";
+            refusal += item.name;
+            refusal += "\u201d already exists in \u201c";
+            refusal += where;
+            refusal += "\u201d.";
+            refusals_.push_back(std::move(refusal));
             outcome = "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
         } else {
             if (beforeEachItem_) {

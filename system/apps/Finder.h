@@ -57,6 +57,10 @@ class Finder final : public SimApplication {
     // One line for each item that could not be pasted since the previous call, with its reason
     // ("could not copy a.txt into b: No space left on device").
     std::vector<std::string> takeFailures() { return std::exchange(failures_, {}); }
+    // What Finder tells the user it would not do since the previous call, as its alert says it
+    // ("An item named “a.txt” already exists in “b”."): a paste onto a name the folder has, or of a
+    // folder into itself. Unlike a failure, a refusal is Finder working as it should.
+    std::vector<std::string> takeRefusals() { return std::exchange(refusals_, {}); }
 
     // Runs just before each item is written into the open folder, with the item's name: where a
     // test plays another process that acts in between.
@@ -91,6 +95,7 @@ class Finder final : public SimApplication {
     Descriptor folder_{-1};  // the open folder
     std::vector<std::filesystem::path> selection_;
     std::vector<std::string> failures_;
+    std::vector<std::string> refusals_;
     std::function<void(std::string_view)> beforeEachItem_;
     unsigned temporaries_ = 0;
 };

@@ -5,12 +5,13 @@
 # open) and by a key in the editor; launch at login is switched on; About opens; a screenshot is taken; Skelvane quits
 # through its menu.
 #
-# Usage: smoke.sh SKELVANE_SIM ARTIFACT_FOLDER
+# Usage: smoke.sh SKELVANE_SIM ARTIFACT_FOLDER [COMPARE_TEST]
 # Exits 77 (a skip) when xvfb-run or xdotool is missing.
 set -euo pipefail
 
 sim="$1"
 artifacts="$2"
+compare="${3:-}"  # the test program that compares the screenshots with the gallery's rendering
 
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -28,7 +29,7 @@ fi
 mkdir -p "$artifacts"
 work="$(mktemp -d "${TMPDIR:-/tmp}/skelvane-smoke-XXXXXX")"
 log="$artifacts/desktop-smoke.log"
-screenshot="$artifacts/desktop-smoke.png"
+screenshot="$artifacts/desktop.png"
 rm -f "$screenshot"
 desktop_pid=""
 
@@ -62,6 +63,14 @@ seen() {
   awk -v mark="$mark" -v want="$1" -v how="$2" \
     'NR > mark && ((how == "line" && $0 == want) || (how == "text" && index($0, want))) \
        { found = 1; exit } END { exit !found }' "$log"
+}
+
+# Saves a picture of the screen as $artifacts/$1.
+screenshot_as() {
+  set_mark
+  kill -USR1 "$desktop_pid"
+  wait_line "desktop: screenshot $screenshot"
+  cp "$screenshot" "$artifacts/$1"
 }
 
 # Waits until a line after the mark matches $1: exactly with $2 = line, as a fixed substring
@@ -121,6 +130,9 @@ double_click() {
 folder="$work/folder"
 mkdir -p "$folder/src" "$folder/dst"
 printf 'quarterly numbers\n' > "$folder/src/report.txt"
+long_name="An uncommonly long file name that Finder shortens in the middle, since the window is narrower than the name 🗂️ final.txt"
+printf 'long\n' > "$folder/src/$long_name"
+printf 'notes\n' > "$folder/dst/notes.txt"
 
 "$sim" desktop "$folder" --trace --hooks --screenshot "$screenshot" > "$log" 2>&1 &
 desktop_pid=$!
@@ -138,6 +150,7 @@ wait_line "desktop: frontmost System Settings"
 set_mark
 click "settings:accessibility-switch"
 wait_line "desktop: trust on"
+screenshot_as desktop-settings.png
 
 echo "== back in Finder, Skelvane installs its tap and the window confirms, then closes"
 set_mark
@@ -154,6 +167,7 @@ wait_line "desktop: finder opens src"
 set_mark
 click "finder:item:report.txt"
 wait_line "desktop: finder selects report.txt"
+screenshot_as desktop-finder-long-name.png
 set_mark
 xdotool key super+x
 wait_line "desktop: icon scissors.circle.fill"
@@ -207,6 +221,21 @@ wait_line "desktop: icon scissors"
 wait_text "TextEdit receives down h"
 [ -f "$folder/dst/report.txt" ] || fail "a cancelled cut moved report.txt"
 
+echo "== a paste onto a name the folder has: Finder's alert says so, and OK closes it"
+set_mark
+click "finder:item:report.txt"
+wait_line "desktop: frontmost Finder"
+xdotool key super+c super+v
+wait_line "desktop: finder alert An item named “report.txt” already exists in “dst”."
+screenshot_as desktop-name-clash.png
+click "finder:alert:ok"
+[ "$(cat "$folder/dst/report.txt")" = "quarterly numbers" ] || fail "the clash changed report.txt"
+
+echo "== Command+A selects everything in the folder"
+set_mark
+xdotool key super+a
+wait_line "desktop: finder selects notes.txt, report.txt"
+
 echo "== launch at login"
 set_mark
 click "menubar:item"
@@ -215,13 +244,31 @@ wait_line "desktop: login item Enabled"
 set_mark
 click "menubar:item"
 wait_text "hook: menu Ready to Cut [disabled] | --- | Launch at Login [checked] |"
+screenshot_as desktop-menu-open.png
+set_mark
 xdotool key Escape
+wait_text "Skelvane's menu closes"
 
 echo "== About"
 set_mark
 click "menubar:item"
 click "menu:About Skelvane" fresh
 wait_line "desktop: window open about-window"
+
+echo "== the About window's links open the browser and mail stand-ins with the address"
+set_mark
+click "window:about-window:button:Website"
+wait_text "desktop: shows https://"
+set_mark
+click "window:about-window:button:Support"
+wait_text "desktop: shows mailto:"
+set_mark
+click "dock:Finder"
+wait_line "desktop: frontmost Finder"
+set_mark
+click "menubar:item"
+click "menu:About Skelvane" fresh
+wait_line "desktop: frontmost Skelvane"
 
 echo "== screenshot"
 set_mark
@@ -238,4 +285,9 @@ status=0
 wait "$desktop_pid" || status=$?
 desktop_pid=""
 [ "$status" -eq 0 ] || fail "the desktop exited with status $status"
-echo "PASS: the whole course by hand; screenshot at $screenshot"
+if [ -n "$compare" ]; then
+  echo "== the screenshots show the gallery's menu, menu-bar item and About window pixel for pixel"
+  SKELVANE_SCREENSHOTS="$artifacts" "$compare" --gtest_filter='Screenshots.*' > "$artifacts/compare.log" 2>&1 \
+    || { cat "$artifacts/compare.log"; fail "the screenshots differ from the gallery's rendering"; }
+fi
+echo "PASS: the whole course by hand; screenshots in $artifacts"

@@ -1,0 +1,98 @@
+#include "simulator/desktop/AlertSheet.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "render/Shadow.h"
+#include "render/Style.h"
+#include "render/Symbols.h"
+
+namespace skelvane::desktop {
+
+namespace ui = platform::ui;
+
+namespace {
+constexpr int sheetWidth = 380;
+constexpr int shadowMargin = 14;
+
+QPixmap warningSymbol() {
+    QPixmap pixmap(80, 80);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    render::paintSymbol(p, "exclamationmark.triangle", QRectF(2, 2, 36, 36), QColor(255, 149, 0),
+                        Qt::white);
+    return pixmap;
+}
+}  // namespace
+
+AlertSheet::AlertSheet(QWidget* window) : QWidget(window) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(shadowMargin + 16, shadowMargin + 14, shadowMargin + 16,
+                            shadowMargin + 14);
+    row->setSpacing(14);
+    symbol_ = new QLabel(this);
+    symbol_->setPixmap(warningSymbol());
+    symbol_->setAlignment(Qt::AlignTop);
+    row->addWidget(symbol_, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout();
+    column->setSpacing(6);
+    message_ = new QLabel(this);
+    message_->setFont(render::widgetFont(ui::Font::system(13, ui::FontWeight::bold)));
+    message_->setWordWrap(true);
+    details_ = new QLabel(this);
+    details_->setWordWrap(true);
+    details_->setFont(render::widgetFont(ui::Font::system(11)));
+    for (QLabel* label : {message_, details_}) {
+        // File names are shown as they are, never read as markup.
+        label->setTextFormat(Qt::PlainText);
+        column->addWidget(label);
+    }
+    auto* ok = new QPushButton("OK", this);
+    ok->setFocusPolicy(Qt::NoFocus);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, [this] { hide(); });
+    ok_ = ok;
+    column->addWidget(ok, 0, Qt::AlignRight);
+    row->addLayout(column, 1);
+    hide();
+}
+
+void AlertSheet::present(const QString& message, const QStringList& details) {
+    message_->setText(message);
+    details_->setText(details.join('\n'));
+    details_->setVisible(!details.isEmpty());
+    place();
+    show();
+    raise();
+}
+
+void AlertSheet::place() {
+    const int width = std::min(sheetWidth + 2 * shadowMargin, parentWidget()->width());
+    const int height =
+        layout()->heightForWidth(width) > 0 ? layout()->heightForWidth(width) : sizeHint().height();
+    setGeometry((parentWidget()->width() - width) / 2, 0, width, height);
+}
+
+QPoint AlertSheet::okCentre() const {
+    return ok_->mapToGlobal(ok_->rect().center());
+}
+
+void AlertSheet::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(shadowMargin, 0, -shadowMargin, -shadowMargin);
+    render::paintDropShadow(p, body, 10, 10, 30);
+    QPainterPath outline;
+    outline.addRoundedRect(body, 10, 10);
+    p.fillPath(outline, QColor(246, 246, 246));
+    p.setPen(QPen(QColor(0, 0, 0, 50), 0.5));
+    p.drawPath(outline);
+}
+
+}  // namespace skelvane::desktop

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "render/Menu.h"
+#include "render/Toolkit.h"
+#include "simulator/desktop/DesktopStyle.h"
+#include "simulator/desktop/MenuPopup.h"
+#include "simulator/desktop/SettingsView.h"
+
+// The desktop's views under Qt's offscreen platform, with the desktop's own fonts.
+namespace skelvane::desktop {
+namespace {
+
+namespace ui = platform::ui;
+
+// The height of the ink (pixels clearly darker than the background) in `widget` as drawn.
+int inkHeight(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 120) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST(DesktopViews, SettingsHeadingsAreReadable) {
+    SettingsView settings(nullptr);
+    settings.resize(640, 340);
+    int headings = 0;
+    for (auto pane : {SettingsView::Pane::accessibility, SettingsView::Pane::loginItems}) {
+        settings.showPane(pane);
+        settings.show();
+        for (QLabel* label : settings.findChildren<QLabel*>("heading")) {
+            if (label->isVisible()) {
+                ++headings;
+                EXPECT_GE(inkHeight(*label), 10) << label->text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(headings, 2);
+}
+
+std::vector<ui::MenuItem> menu() {
+    return {{"status", false, "Ready to Cut", "checkmark.circle", false},
+            {"", true, "", std::nullopt, true},
+            {"login", false, "Launch at Login", "checkmark", true},
+            {"", true, "", std::nullopt, true},
+            {"about", false, "About Skelvane", std::nullopt, true},
+            {"quit", false, "Quit", std::nullopt, true}};
+}
+
+struct Popup {
+    QWidget screen;
+    MenuPopup* popup = new MenuPopup(&screen);
+    std::vector<std::string> chosen;
+    int closed = 0;
+    Popup() {
+        screen.resize(800, 600);
+        popup->onChoose = [this](const ui::MenuItem& item) { chosen.push_back(item.identity); };
+        popup->onClosed = [this] { ++closed; };
+        popup->open(menu(), QPoint(100, 30));
+    }
+    // What the menu shows, as the renderer draws it with `highlighted`.
+    bool shows(std::optional<std::size_t> highlighted) const {
+        return popup->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+               render::renderMenu(menu(), highlighted, 1);
+    }
+};
+
+TEST(DesktopViews, TheMenuFollowsTheKeysOverItsEnabledEntries) {
+    Popup p;
+    EXPECT_TRUE(p.shows(std::nullopt));
+    // Down skips the disabled status line and the separators; Up stops at the first enabled one.
+    const struct {
+        int key;
+        std::size_t highlighted;
+    } steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 4}, {Qt::Key_Down, 5}, {Qt::Key_Down, 5},
+                 {Qt::Key_Up, 4},   {Qt::Key_Up, 2},   {Qt::Key_Up, 2}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(p.popup->key(step.key));
+        EXPECT_TRUE(p.shows(step.highlighted)) << "after a step to " << step.highlighted;
+    }
+    EXPECT_FALSE(p.popup->key(Qt::Key_X)) << "other keys are not the menu's";
+    EXPECT_TRUE(p.popup->key(Qt::Key_Return));
+    EXPECT_EQ(p.chosen, std::vector<std::string>{"login"});
+    EXPECT_FALSE(p.popup->isOpen());
+    EXPECT_EQ(p.closed, 1);
+}
+
+TEST(DesktopViews, TheMenuHighlightsUnderThePointerAndEscapeClosesIt) {
+    Popup p;
+    const render::MenuLayout layout = render::layOutMenu(menu());
+    const auto move = [&](std::size_t row) {
+        QMouseEvent event(QEvent::MouseMove, layout.rows[row].center(),
+                          p.popup->mapToGlobal(layout.rows[row].center()), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(p.popup, &event);
+    };
+    move(4);
+    EXPECT_TRUE(p.shows(4));
+    move(0);
+    EXPECT_TRUE(p.shows(std::nullopt)) << "a disabled entry is never highlighted";
+    EXPECT_TRUE(p.popup->key(Qt::Key_Escape));
+    EXPECT_FALSE(p.popup->isOpen());
+    EXPECT_TRUE(p.chosen.empty());
+    EXPECT_EQ(p.closed, 1);
+}
+
+}  // namespace
+}  // namespace skelvane::desktop
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    const std::string runtime = ::testing::TempDir();
+    if (auto started = skelvane::render::ensureToolkit(runtime); !started) {
+        std::fprintf(stderr, "%s\n", started.error().c_str());
+        return 1;
+    }
+    (void)skelvane::desktop::useDesktopFonts();
+    return RUN_ALL_TESTS();
+}
