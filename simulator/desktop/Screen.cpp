@@ -160,7 +160,7 @@ void Screen::offerMinimised(Panel* panel) {
     button->setFocusPolicy(Qt::NoFocus);
     minimised_->addWidget(button);
     QPointer<Panel> shown(panel);
-    QObject::connect(button, &QToolButton::clicked, [this, button, shown] {
+    QObject::connect(button, &QToolButton::clicked, [button, shown] {
         if (shown) {
             shown->show();
             shown->raise();
