@@ -409,6 +409,9 @@ void AppKitPresenter::showStatusItem(const StatusItemAppearance& item) {
                                accessibilityDescription:string(item.title)];
     [image setTemplate:YES];
     state_->statusItem.button.image = image;
+    // A symbol this system does not have would leave the item empty, and so invisible: the title
+    // stands in for it.
+    state_->statusItem.button.title = image != nil ? @"" : string(item.title);
     state_->statusItem.button.toolTip = string(item.title);
     state_->shownItem = item;
 }
