@@ -52,7 +52,9 @@ struct StatementForm {
 
 // Adds `forms` to the one table of statements. Each capability registers its statements with a
 // namespace-scope object of its own; `capability` orders the batches (and so the words an error
-// lists), and the forms keep their order within it.
+// lists), and the forms keep their order within it. A new statement is one new file under
+// simulator/steps/ holding its type (see StatementBody), its parser and its registration, as
+// steps/PasteboardExpectations.cpp does; the build picks the file up.
 class StatementRegistration {
   public:
     StatementRegistration(std::string_view capability, std::initializer_list<StatementForm> forms);
