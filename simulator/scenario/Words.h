@@ -16,7 +16,7 @@ struct Word {
 template <typename T, std::size_t N>
 using Words = std::array<Word<T>, N>;
 
-// The word for `value` in `words`. Every table below names every value of its type, so the
+// The word for `value` in `words`. Every table of words names every value of its type, so the
 // fallback is never reached for them.
 template <typename T, std::size_t N>
 constexpr std::string_view wordFor(const Words<T, N>& words, T value) {
