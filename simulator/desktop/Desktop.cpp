@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/Printable.h"
 #include "render/Style.h"
 #include "render/Toolkit.h"
 #include "simulator/EventText.h"
+#include "simulator/Terminal.h"
 #include "simulator/desktop/DemoFolder.h"
 #include "simulator/desktop/DesktopStyle.h"
 #include "simulator/desktop/Screen.h"
@@ -23,7 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 void problem(const std::string& text) {
-    std::fprintf(stderr, "skelvane-sim desktop: %s\n", text.c_str());
+    const std::string shown = printable(text);
+    std::fprintf(stderr, "skelvane-sim desktop: %s\n", shown.c_str());
 }
 
 bool haveDisplay() {
@@ -96,7 +99,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         return 2;
     }
     if (const std::string notice = useDesktopFonts(); !notice.empty()) {
-        std::printf("desktop: %s\n", notice.c_str());
+        simulator::printLine("desktop: " + notice);
     }
 
     if (auto adopted = session.sandbox.adopt(folder); !adopted) {
@@ -110,8 +113,12 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         return simulator::describeReceived(event);
     };
 
-    std::printf("desktop: folder %s%s\n", session.sandbox.root().c_str(),
-                options.folder ? "" : " (a fresh demo folder; it stays when the desktop closes)");
+    std::string where = "desktop: folder ";
+    where += session.sandbox.root().string();
+    if (!options.folder) {
+        where += " (a fresh demo folder; it stays when the desktop closes)";
+    }
+    simulator::printLine(where);
     std::fflush(stdout);
 
     int status = 0;

@@ -35,13 +35,6 @@ QIcon glyphIcon(char16_t glyph, const QColor& colour) {
     return QIcon(pixmap);
 }
 
-bool lessByName(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 }  // namespace
 
 FinderView::FinderView(system::Finder& finder, fs::path root,
@@ -57,10 +50,12 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
     back_->setText(QString::fromUtf8("\u2039 Back"));
     back_->setFocusPolicy(Qt::NoFocus);
     back_->setAutoRaise(true);
-    path_ = new QLabel(bar);
-    path_->setStyleSheet("color: rgba(0,0,0,140);");
+    pathBar_ = new QWidget(bar);
+    pathLayout_ = new QHBoxLayout(pathBar_);
+    pathLayout_->setContentsMargins(0, 0, 0, 0);
+    pathLayout_->setSpacing(2);
     barLayout->addWidget(back_);
-    barLayout->addWidget(path_, 1);
+    barLayout->addWidget(pathBar_, 1);
     layout->addWidget(bar);
 
     list_ = new QListWidget(this);
@@ -77,6 +72,7 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
     list_->viewport()->installEventFilter(this);
     layout->addWidget(list_, 1);
     alert_ = new AlertSheet(this);
+    alert_->setObjectName("finder-alert");
 
     QObject::connect(back_, &QToolButton::clicked, [this] {
         goBack();
@@ -85,6 +81,7 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
         }
     });
     QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] {
+        stale_ = true;
         if (onChange) {
             onChange();
         }
@@ -109,68 +106,117 @@ QString FinderView::title() const {
 }
 
 void FinderView::refresh() {
-    std::vector<Item> items;
-    std::error_code error;
-    for (auto it = fs::directory_iterator(finder_.openFolder(), error);
-         !error && it != fs::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.empty() || name.front() == '.') {
-            continue;
-        }
-        std::error_code kind;
-        items.push_back(Item{name, fs::is_directory(fs::symlink_status(it->path(), kind))});
-    }
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return lessByName(a.name, b.name); });
-
     const bool movedOn = shownFolder_ != finder_.openFolder();
-    if (!movedOn && items == items_) {
+    if (!movedOn && !stale_) {
         return;
     }
+    stale_ = false;
     if (movedOn) {
         if (!watcher_.directories().isEmpty()) {
             watcher_.removePaths(watcher_.directories());
         }
         watcher_.addPath(QString::fromStdString(finder_.openFolder().string()));
-    }
-    shownFolder_ = finder_.openFolder();
-    items_ = std::move(items);
-    std::vector<std::string> names;
-    for (const auto& item : items_) {
-        names.push_back(item.name);
-    }
-    if (movedOn) {
+        shownFolder_ = finder_.openFolder();
+        listing_.read(shownFolder_);
         // Another folder: the Finder's selection was cleared with it.
         selection_ = ListSelection();
+        selection_.setItems(listing_.names());
+        list_->clear();
+        for (const auto& item : listing_.items()) {
+            list_->addItem(rowFor(item));
+        }
+        shownSelected_.assign(listing_.items().size(), false);
+        showPath();
+        showSelection();
+        return;
     }
-    const auto before = selection_.selected();
-    selection_.setItems(std::move(names));
+    follow(listing_.reread(shownFolder_));
+}
 
+void FinderView::itemsChanged(const std::vector<std::string>& names) {
+    if (shownFolder_ == finder_.openFolder()) {
+        follow(listing_.update(shownFolder_, names));
+    }
+}
+
+QListWidgetItem* FinderView::rowFor(const FolderListing::Item& item) {
     static const QIcon folderIcon = glyphIcon(folderGlyph, QColor(82, 165, 235));
     static const QIcon fileIcon = glyphIcon(fileGlyph, QColor(130, 130, 140));
-    list_->clear();
-    for (const auto& item : items_) {
-        list_->addItem(new QListWidgetItem(item.folder ? folderIcon : fileIcon,
-                                           QString::fromStdString(item.name)));
+    return new QListWidgetItem(item.folder ? folderIcon : fileIcon,
+                               QString::fromStdString(item.name));
+}
+
+void FinderView::follow(const FolderListing::Change& change) {
+    if (change.empty()) {
+        return;
     }
-    const std::string relative = folder();
-    std::string shown = root_.filename().string();
-    if (!relative.empty()) {
-        for (const auto& part : fs::path(relative)) {
-            shown += "  \u203a  " + part.string();
-        }
+    for (const std::size_t row : change.removed) {
+        delete list_->takeItem(static_cast<int>(row));
+        shownSelected_.erase(shownSelected_.begin() + static_cast<std::ptrdiff_t>(row));
     }
-    path_->setText(QString::fromStdString(shown));
-    back_->setEnabled(!relative.empty());
+    for (const std::size_t row : change.added) {
+        list_->insertItem(static_cast<int>(row), rowFor(listing_.items()[row]));
+        shownSelected_.insert(shownSelected_.begin() + static_cast<std::ptrdiff_t>(row), false);
+    }
+    const auto before = selection_.selected();
+    selection_.setItems(listing_.names());
     showSelection();
-    if (!movedOn && selection_.selected() != before) {
+    if (selection_.selected() != before) {
         tellFinder();
     }
 }
 
+void FinderView::showPath() {
+    while (QLayoutItem* item = pathLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    std::vector<std::pair<std::string, fs::path>> parts{{root_.filename().string(), root_}};
+    const std::string relative = folder();
+    fs::path at = root_;
+    if (!relative.empty()) {
+        for (const auto& part : fs::path(relative)) {
+            at /= part;
+            parts.emplace_back(part.string(), at);
+        }
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            auto* separator = new QLabel(QString::fromUtf8("\u203a"), pathBar_);
+            separator->setStyleSheet("color: rgba(0,0,0,110);");
+            pathLayout_->addWidget(separator);
+        }
+        auto* button = new QToolButton(pathBar_);
+        button->setText(QString::fromStdString(parts[i].first));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setObjectName(QString::fromStdString(parts[i].first));
+        // The open folder's own name opens nothing new.
+        const bool last = i + 1 == parts.size();
+        button->setStyleSheet(last ? "color: rgba(0,0,0,217);" : "color: rgba(0,0,0,140);");
+        QObject::connect(button, &QToolButton::clicked, [this, target = parts[i].second, last] {
+            if (!last) {
+                open(target);
+                if (onChange) {
+                    onChange();
+                }
+            }
+        });
+        pathLayout_->addWidget(button);
+    }
+    pathLayout_->addStretch(1);
+    back_->setEnabled(!relative.empty());
+}
+
 void FinderView::showSelection() {
-    for (int i = 0; i < list_->count(); ++i) {
-        list_->item(i)->setSelected(selection_.isSelected(static_cast<std::size_t>(i)));
+    // Only the rows whose state changed: a large folder is not walked through the widget.
+    shownSelected_.resize(static_cast<std::size_t>(list_->count()), false);
+    for (std::size_t i = 0; i < shownSelected_.size(); ++i) {
+        const bool selected = selection_.isSelected(i);
+        if (shownSelected_[i] != selected) {
+            list_->item(static_cast<int>(i))->setSelected(selected);
+            shownSelected_[i] = selected;
+        }
     }
     if (auto cursor = selection_.cursor()) {
         list_->scrollToItem(list_->item(static_cast<int>(*cursor)));
@@ -206,7 +252,7 @@ void FinderView::openSelectedFolder() {
     if (chosen.size() != 1) {
         return;
     }
-    for (const auto& item : items_) {
+    for (const auto& item : listing_.items()) {
         if (item.name == chosen.front() && item.folder) {
             open(finder_.openFolder() / item.name);
             return;
@@ -277,7 +323,7 @@ bool FinderView::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex index = list_->indexAt(mouse->position().toPoint());
             if (index.isValid()) {
-                const auto& item = items_[static_cast<std::size_t>(index.row())];
+                const auto& item = listing_.items()[static_cast<std::size_t>(index.row())];
                 if (item.folder) {
                     open(finder_.openFolder() / item.name);
                     if (onChange) {
@@ -300,6 +346,10 @@ std::map<std::string, QPoint> FinderView::targets() const {
     if (back_->isEnabled()) {
         found["finder:back"] = back_->mapToGlobal(back_->rect().center());
     }
+    for (auto* button : pathBar_->findChildren<QToolButton*>()) {
+        found["finder:path:" + button->objectName().toStdString()] =
+            button->mapToGlobal(button->rect().center());
+    }
     if (alert_->isVisible()) {
         found["finder:alert:ok"] = alert_->okCentre();
     }
@@ -307,7 +357,7 @@ std::map<std::string, QPoint> FinderView::targets() const {
     for (int i = 0; i < list_->count(); ++i) {
         const QRect r = list_->visualItemRect(list_->item(i));
         if (visible.contains(r.center())) {
-            found["finder:item:" + items_[static_cast<std::size_t>(i)].name] =
+            found["finder:item:" + listing_.items()[static_cast<std::size_t>(i)].name] =
                 list_->viewport()->mapToGlobal(r.center());
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileSystemWatcher>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "simulator/desktop/AlertSheet.h"
+#include "simulator/desktop/FolderListing.h"
 #include "simulator/desktop/ListSelection.h"
 #include "system/apps/Finder.h"
 
@@ -31,8 +33,12 @@ class FinderView : public QWidget {
     // changed on disk.
     std::function<void()> onChange;
 
-    // Reads the open folder again; shows it anew when anything changed.
+    // Shows the open folder: read in full when Finder opened another, read again by its names
+    // when it changed on disk, and otherwise left as it is.
     void refresh();
+    // `names` in the open folder may have come or gone (a paste put them there): only they are
+    // looked at again.
+    void itemsChanged(const std::vector<std::string>& names);
     // Acts on key-downs the Finder received: Down and Up move the selection (Shift extends it),
     // Command+Down opens the selected folder, Command+Up the enclosing one.
     void received(const std::vector<system::KeyEvent>& events);
@@ -46,33 +52,34 @@ class FinderView : public QWidget {
     std::vector<std::string> selection() const { return selection_.selected(); }
 
     // Centres of what a test may click, in global coordinates: "finder:back",
-    // "finder:item:NAME" for each item in view and "finder:alert:ok" while an alert shows.
+    // "finder:item:NAME" for each item in view, "finder:path:NAME" for each folder of the path bar
+    // and "finder:alert:ok" while an alert shows.
     std::map<std::string, QPoint> targets() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct Item {
-        std::string name;
-        bool folder;
-        bool operator==(const Item&) const = default;
-    };
-
     void open(const std::filesystem::path& folder);
     void goBack();
     void openSelectedFolder();
     void showSelection();
+    void showPath();
+    void follow(const FolderListing::Change& change);
+    static QListWidgetItem* rowFor(const FolderListing::Item& item);
     void tellFinder();
 
     system::Finder& finder_;
     std::filesystem::path root_;
     std::function<scenario::ModifierFlags()> heldFlags_;
     std::filesystem::path shownFolder_;
-    std::vector<Item> items_;
+    FolderListing listing_;
+    bool stale_ = false;  // the open folder changed on disk since it was read
     ListSelection selection_;
+    std::vector<bool> shownSelected_;  // what the list widget shows selected, row by row
     QToolButton* back_;
-    QLabel* path_;
+    QWidget* pathBar_;
+    QHBoxLayout* pathLayout_;
     QListWidget* list_;
     AlertSheet* alert_;
     // The open folder, so that what changes on disk shows at once.

@@ -100,7 +100,19 @@ void Panels::received() {
     // The desktop is the only one to check what the applications received.
     if (auto events = link_.session().finder().takeUnchecked(); !events.empty()) {
         finderView_->received(events);
-        // A paste changes the files of the open folder.
+        // A paste (a Command shortcut, whichever key the layout gives it) puts the pasteboard's
+        // items into the open folder: only their names are looked at again, not the folder.
+        const bool shortcut = std::any_of(events.begin(), events.end(), [](const auto& event) {
+            return event.type == system::KeyEventType::keyDown &&
+                   (event.flags & system::keyflags::command) != 0;
+        });
+        if (shortcut) {
+            std::vector<std::string> names;
+            for (const auto& item : link_.session().pasteboard.items()) {
+                names.push_back(item.filename().string());
+            }
+            finderView_->itemsChanged(names);
+        }
         finderChanged();
         showFinderAlerts();
     }

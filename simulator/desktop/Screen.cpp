@@ -13,6 +13,7 @@
 
 #include "app/ProcessEntry.h"
 #include "platform/ui/Toolkit.h"
+#include "simulator/Terminal.h"
 
 namespace skelvane::desktop {
 
@@ -30,7 +31,7 @@ Screen::Screen(system::Session& session, ScreenOptions options)
       driver_(session.mainThread, session.clock) {
     session_.trace.setSink([this](std::string_view line) {
         if (options_.trace) {
-            std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+            simulator::printLine(line);
             std::fflush(stdout);
         }
         std::lock_guard lock(traceMutex_);
@@ -330,7 +331,8 @@ void Screen::reportTargets() {
     for (const auto& [name, at] : found) {
         auto before = targets_.find(name);
         if (before == targets_.end() || before->second != at) {
-            std::printf("hook: target %s %d %d\n", name.c_str(), at.x(), at.y());
+            simulator::printLine("hook: target " + name + " " + std::to_string(at.x()) + " " +
+                                 std::to_string(at.y()));
         }
     }
     std::fflush(stdout);

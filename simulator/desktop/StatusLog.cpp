@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "simulator/Terminal.h"
+
 namespace skelvane::desktop {
 
 namespace {
@@ -20,7 +22,11 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 void StatusLog::say(std::string_view line) const {
-    std::printf("desktop: %.*s\n", static_cast<int>(line.size()), line.data());
+    // File names and the folder's path come in here: escaped as everything `run` prints, so that
+    // none can drive the terminal or forge a line of its own.
+    std::string text = "desktop: ";
+    text += line;
+    simulator::printLine(text);
     std::fflush(stdout);
 }
 

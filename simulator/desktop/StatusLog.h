@@ -10,7 +10,8 @@
 namespace skelvane::desktop {
 
 // The desktop's status lines on standard output ("desktop: ..."), which tests read to follow what
-// the screen shows. Each of the screen's states is said when it changes, never twice in a row.
+// the screen shows, escaped as `run`'s output is (simulator/Terminal.h): one line each, whatever a
+// file name holds. Each of the screen's states is said when it changes, never twice in a row.
 class StatusLog {
   public:
     void say(std::string_view line) const;

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "simulator/Terminal.h"
+
 namespace skelvane::desktop {
 
 namespace {
@@ -119,9 +121,10 @@ void StatusMenu::reportTargets() const {
     if (!popup_->isOpen()) {
         return;
     }
-    std::printf("hook: menu %s\n", popup_->describe().c_str());
+    simulator::printLine("hook: menu " + popup_->describe());
     for (const auto& [name, at] : popup_->targets()) {
-        std::printf("hook: target %s %d %d\n", name.c_str(), at.x(), at.y());
+        simulator::printLine("hook: target " + name + " " + std::to_string(at.x()) + " " +
+                             std::to_string(at.y()));
     }
     std::fflush(stdout);
 }

@@ -236,6 +236,14 @@ set_mark
 xdotool key super+a
 wait_line "desktop: finder selects notes.txt, report.txt"
 
+echo "== the path bar: a click on a folder in it opens that folder"
+set_mark
+click "finder:path:folder"
+wait_line "desktop: finder opens ."
+set_mark
+double_click "finder:item:dst"
+wait_line "desktop: finder opens dst"
+
 echo "== launch at login"
 set_mark
 click "menubar:item"
