@@ -76,7 +76,8 @@ TEST(ScenarioParserErrors, Statements) {
         {"fault tap-create", 1, 17, "expected \"fail\" or \"ok\", found the end of the line"},
         {"system disables-tap", 1, 20,
          "expected \"timeout\" or \"user-input\", found the end of the line"},
-        {"system crashes", 1, 8, "expected \"disables-tap\", \"tap-timeout\" or \"secure-input\", found \"crashes\""},
+        {"system crashes", 1, 8,
+         "expected \"disables-tap\", \"tap-timeout\" or \"secure-input\", found \"crashes\""},
         {"system tap-timeout", 1, 19,
          "expected a duration such as 2s or 100ms, found the end of the line"},
         {"system tap-timeout 0ms", 1, 20, "a tap timeout must be longer than 0s"},
@@ -98,7 +99,8 @@ TEST(ScenarioParserErrors, Statements) {
         {"menu open now", 1, 11, "expected the end of the line, found \"now\""},
         {"menu choose Quit", 1, 13, "expected the item's title as a string, found \"Quit\""},
         {"loginitem", 1, 10,
-         "expected \"status\", \"register\", \"unregister\" or \"approve\", found the end of the line"},
+         "expected \"status\", \"register\", \"unregister\" or \"approve\", found the end of the "
+         "line"},
         {"loginitem status on", 1, 18,
          "expected \"not-registered\", \"enabled\", \"requires-approval\" or \"not-found\", "
          "found \"on\""},
