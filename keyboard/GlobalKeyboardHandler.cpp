@@ -28,23 +28,10 @@ constexpr quartz::EventMask keyboardEventMask = quartz::eventMaskBit(EventType::
 static_assert(keyboardEventMask == 0x1C00);
 }  // namespace
 
-GlobalKeyboardHandler& GlobalKeyboardHandler::shared() {
-    // A function-local static is initialised once, under the language's own guard, even when
-    // first reached from several threads at once. The owner is never destroyed; the static
-    // pointer keeps it reachable for leak checkers.
-    static std::shared_ptr<GlobalKeyboardHandler>* const owner = [] {
-        auto* made = new std::shared_ptr<GlobalKeyboardHandler>(
-            std::make_shared<GlobalKeyboardHandler>(ConstructionKey{}));
-        (*made)->start();
-        return made;
-    }();
-    return **owner;
-}
-
 GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey)
     : pasteboard_(platform::appkit::Pasteboard::general()) {}
 
-void GlobalKeyboardHandler::start() {
+void GlobalKeyboardHandler::didBecomeShared() {
     keys_ = ShortcutKeys::ofSelectedLayout();
     platform::textinput::addSelectedInputSourceObserver(
         [](void* handler) {
@@ -202,16 +189,8 @@ void GlobalKeyboardHandler::simulateKeyPress(quartz::KeyCode keyCode, quartz::Ev
     for (Event* event : {down.get(), up.get()}) {
         if (event != nullptr) {
             quartz::setFlags(event, flags);
-        }
-    }
-    for (Event* event : {down.get(), up.get()}) {
-        if (event != nullptr) {
             quartz::setIntegerValueField(event, EventField::eventSourceUserData,
                                          syntheticEventMarker);
-        }
-    }
-    for (Event* event : {down.get(), up.get()}) {
-        if (event != nullptr) {
             quartz::post(quartz::EventTapLocation::hid, event);
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/appkit/Pasteboard.h"
 #include "platform/observation/ObservableObject.h"
 #include "platform/observation/Published.h"
+#include "platform/observation/SharedInstance.h"
 #include "platform/quartz/Event.h"
 #include "platform/quartz/EventServices.h"
 #include "platform/runloop/RunLoop.h"
@@ -19,11 +20,11 @@ inline constexpr std::int64_t syntheticEventMarker = 0x534B4C56;  // "SKLV"
 
 // Tracks Accessibility trust, owns the keyboard event tap, and carries cut mode. Confined to the
 // main thread. There is one instance, `shared()`, created on first use and never released.
-class GlobalKeyboardHandler final : public platform::observation::ObservableObject,
-                                    public std::enable_shared_from_this<GlobalKeyboardHandler> {
+class GlobalKeyboardHandler final
+    : public platform::observation::ObservableObject,
+      public std::enable_shared_from_this<GlobalKeyboardHandler>,
+      public platform::observation::SharedInstance<GlobalKeyboardHandler> {
   public:
-    static GlobalKeyboardHandler& shared();
-
     // Whether the process was trusted at the last check; assigned after every check.
     platform::observation::Published<bool> hasPermissions{*this, "hasPermissions", false};
     // A cut is pending in Finder.
@@ -53,17 +54,15 @@ class GlobalKeyboardHandler final : public platform::observation::ObservableObje
 
     const platform::quartz::MachPortRef& eventTap() const { return eventTap_; }
 
-  private:
-    struct ConstructionKey {};
-
-  public:
     explicit GlobalKeyboardHandler(ConstructionKey);
     GlobalKeyboardHandler(const GlobalKeyboardHandler&) = delete;
     GlobalKeyboardHandler& operator=(const GlobalKeyboardHandler&) = delete;
 
   private:
+    friend class platform::observation::SharedInstance<GlobalKeyboardHandler>;
+
     // The rest of construction, once the instance is owned: deferred blocks hold it strongly.
-    void start();
+    void didBecomeShared();
     void setupEventTap();
     void setCutMode(bool active);
     // The rules for a key held with Command, or Escape, in Finder: kept out of line, so that the

@@ -13,16 +13,8 @@ namespace skelvane {
 namespace sm = platform::servicemanagement;
 using namespace std::chrono_literals;
 
-LaunchManager& LaunchManager::shared() {
-    // Initialised once under the language's guard, even when first reached from several threads.
-    // The owner is never destroyed; the static pointer keeps it reachable for leak checkers.
-    static std::shared_ptr<LaunchManager>* const owner =
-        new std::shared_ptr<LaunchManager>(std::make_shared<LaunchManager>(ConstructionKey{}));
-    return **owner;
-}
-
 LaunchManager::LaunchManager(ConstructionKey) {
-    isEnabled = sm::AppService::mainApp()->status() == sm::AppServiceStatus::enabled;
+    refreshStatus();
 }
 
 void LaunchManager::refreshStatus() {

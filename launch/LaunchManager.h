@@ -4,6 +4,7 @@
 
 #include "platform/observation/ObservableObject.h"
 #include "platform/observation/Published.h"
+#include "platform/observation/SharedInstance.h"
 
 namespace skelvane {
 
@@ -11,10 +12,9 @@ namespace skelvane {
 // registration is the only truth: it is read at start and again after every successful change.
 // Confined to the main thread; one instance, `shared()`, never released.
 class LaunchManager final : public platform::observation::ObservableObject,
-                            public std::enable_shared_from_this<LaunchManager> {
+                            public std::enable_shared_from_this<LaunchManager>,
+                            public platform::observation::SharedInstance<LaunchManager> {
   public:
-    static LaunchManager& shared();
-
     // True only while the system reports the service as enabled.
     platform::observation::Published<bool> isEnabled{*this, "isEnabled", false};
 
@@ -24,10 +24,6 @@ class LaunchManager final : public platform::observation::ObservableObject,
 
     void refreshStatus();
 
-  private:
-    struct ConstructionKey {};
-
-  public:
     explicit LaunchManager(ConstructionKey);
     LaunchManager(const LaunchManager&) = delete;
     LaunchManager& operator=(const LaunchManager&) = delete;

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev librapidcheck-dev libbenchmark-dev
   libplist-dev liburiparser-dev libcli11-dev gettext
   clang-14 libclang-rt-14-dev
-  qt6-base-dev libqt6svg6-dev fonts-inter fonts-material-design-icons-iconfont
+  qt6-base-dev qt6-svg-dev fonts-inter fonts-material-design-icons-iconfont
   fonts-noto-color-emoji
   xvfb xauth xdotool
 )

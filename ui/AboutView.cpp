@@ -10,15 +10,12 @@ namespace skelvane {
 namespace ui = platform::ui;
 
 std::string AboutView::appVersion() {
-    auto& bundle = platform::foundation::Bundle::main();
     std::string version = "1.0";
-    if (auto info = bundle.infoDictionary()) {
+    std::string build = "1";
+    if (auto info = platform::foundation::Bundle::main().infoDictionary()) {
         if (const std::string* value = info->string("CFBundleShortVersionString")) {
             version = *value;
         }
-    }
-    std::string build = "1";
-    if (auto info = bundle.infoDictionary()) {
         if (const std::string* value = info->string("CFBundleVersion")) {
             build = *value;
         }

@@ -162,13 +162,9 @@ class View {
     View frame(double width, double height, Alignment alignment = {}) const {
         return modified(modifier::Frame{width, height, std::nullopt, std::nullopt, alignment});
     }
-    View frame(std::optional<double> maxWidth, std::optional<double> maxHeight, Alignment alignment,
-               bool /*flexible*/) const {
-        return modified(
-            modifier::Frame{std::nullopt, std::nullopt, maxWidth, maxHeight, alignment});
-    }
     View frameMaxWidth(double maxWidth, Alignment alignment = {}) const {
-        return frame(maxWidth, std::nullopt, alignment, true);
+        return modified(
+            modifier::Frame{std::nullopt, std::nullopt, maxWidth, std::nullopt, alignment});
     }
     View multilineTextAlignment(TextAlignment alignment) const {
         return modified(modifier::MultilineTextAlignment{alignment});
