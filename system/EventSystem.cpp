@@ -210,108 +210,126 @@ void EventSystem::deliver(const KeyEvent& queued, std::string_view origin, Nanos
 }
 
 bool EventSystem::walk(InFlight& flight) {
-    KeyEvent& event = flight.event;
     // The taps in the chain when the event arrived, in chain order, each once. A callback may add
     // or remove taps, its own too: then the walk starts over from the head, passing the taps that
     // have already had the event and those that joined since it arrived.
     std::uint64_t version = chainVersion_;
-    for (std::size_t index = 0; index < chain_.size(); ++index) {
-        TapRecord* tap = &chain_[index];
-        if (tap->lastDelivery == flight.delivery || tap->id >= flight.joinedLater) {
-            continue;
+    std::size_t index = 0;
+    while (index < chain_.size()) {
+        switch (offer(flight, chain_[index])) {
+            case Offered::passedOn:
+                break;
+            case Offered::waits:
+                return false;
+            case Offered::swallowed:
+                return true;
         }
-        if (!tap->enabled || !tap->onRunLoop || !tap->mask.contains(event.type) ||
-            (secureInput_ &&
-             (event.type == KeyEventType::keyDown || event.type == KeyEventType::keyUp))) {
-            tap->lastDelivery = flight.delivery;
-            continue;
-        }
-        const int id = tap->id;
-        const bool listenOnly = tap->options == TapOptions::listenOnly;
-        // The system waits for an active tap's answer, up to the timeout; a listen-only tap is
-        // handed a copy and never waited for.
-        if (!listenOnly && mainThread_.now() - flight.queuedAt >= tapTimeout_) {
-            tap->lastDelivery = flight.delivery;
-            tap->enabled = false;
-            journal_.note("taps", "event tap " + std::to_string(id) + " did not answer " +
-                                      describeEvent(event) +
-                                      " within the tap timeout: the system passes " +
-                                      "it on and disables the tap");
-            queueNotice(id, KeyEventType::tapDisabledByTimeout);
-            continue;
-        }
-        // An active tap's process answers only while it is trusted for Accessibility: once trust
-        // is withdrawn, the system waits for an answer that never comes, as for an unserviced
-        // source.
-        const bool serviced = servicedIn(tap->mode, mainThread_.runLoopMode());
-        if (!listenOnly && serviced && !trust_.trusted()) [[unlikely]] {
-            journal_.note("taps",
-                          "event tap " + std::to_string(id) + " cannot answer: Skelvane is not " +
-                              "trusted for Accessibility: " + describeEvent(event) + " waits");
-            holdUntilTimeout(flight);
-            return false;
-        }
-        if (!serviced) [[unlikely]] {
-            if (listenOnly) {
-                tap->lastDelivery = flight.delivery;
-                journal_.note("taps", "listen-only event tap " + std::to_string(id) + " misses " +
-                                          describeEvent(event) +
-                                          ": its source is not serviced now");
-                continue;
-            }
-            // The run loop does not read this tap's source now: the event waits for it, and the
-            // system gives up on the tap when the event's tap timeout falls due.
-            journal_.note("taps", "event tap " + std::to_string(id) +
-                                      "'s source is not serviced in the " +
-                                      "event-tracking mode: " + describeEvent(event) + " waits");
-            holdUntilTimeout(flight);
-            return false;
-        }
-        tap->lastDelivery = flight.delivery;
-        const KeyEvent before = event;
-        // The callback may remove its own tap, and the record with it: call a copy.
-        const TapCallback callback = tap->callback;
-        const std::optional<KeyEvent> result = callback(before);
         if (version != chainVersion_) {
             version = chainVersion_;
-            index = static_cast<std::size_t>(-1);
-        }
-        if (listenOnly) {
-            if (journal_.enabled()) {
-                journal_.note("tap " + std::to_string(id), "listened to " + describeEvent(event));
-            }
-            continue;
-        }
-        const bool tagged = before.userData != 0;
-        if (tagged && (!result || *result != before)) {
-            taggedRewrites_.push_back(
-                TaggedEventRewrite{id, before, !result, result ? *result : KeyEvent{}});
-        }
-        if (!result) {
-            if (journal_.enabled()) {
-                journal_.note("tap " + std::to_string(id), "swallowed " + describeEvent(before));
-            }
-            return true;
-        }
-        event = *result;
-        if (journal_.enabled()) {
-            journal_.note("tap " + std::to_string(id),
-                          event == before
-                              ? "passed " + describeEvent(event)
-                              : "changed " + describeEvent(before) + " to " + describeEvent(event));
+            index = 0;
+        } else {
+            ++index;
         }
     }
+    deliverToFrontmost(flight.event);
+    return true;
+}
+
+EventSystem::Offered EventSystem::offer(InFlight& flight, TapRecord& tap) {
+    KeyEvent& event = flight.event;
+    if (tap.lastDelivery == flight.delivery || tap.id >= flight.joinedLater) {
+        return Offered::passedOn;
+    }
+    if (!tap.enabled || !tap.onRunLoop || !tap.mask.contains(event.type) ||
+        (secureInput_ &&
+         (event.type == KeyEventType::keyDown || event.type == KeyEventType::keyUp))) {
+        tap.lastDelivery = flight.delivery;
+        return Offered::passedOn;
+    }
+    const int id = tap.id;
+    const bool listenOnly = tap.options == TapOptions::listenOnly;
+    // The system waits for an active tap's answer, up to the timeout; a listen-only tap is
+    // handed a copy and never waited for.
+    if (!listenOnly && mainThread_.now() - flight.queuedAt >= tapTimeout_) {
+        tap.lastDelivery = flight.delivery;
+        tap.enabled = false;
+        journal_.note("taps", "event tap " + std::to_string(id) + " did not answer " +
+                                  describeEvent(event) +
+                                  " within the tap timeout: the system passes " +
+                                  "it on and disables the tap");
+        queueNotice(id, KeyEventType::tapDisabledByTimeout);
+        return Offered::passedOn;
+    }
+    // An active tap's process answers only while it is trusted for Accessibility: once trust
+    // is withdrawn, the system waits for an answer that never comes, as for an unserviced
+    // source.
+    const bool serviced = servicedIn(tap.mode, mainThread_.runLoopMode());
+    if (!listenOnly && serviced && !trust_.trusted()) [[unlikely]] {
+        journal_.note("taps", "event tap " + std::to_string(id) +
+                                  " cannot answer: Skelvane is not " +
+                                  "trusted for Accessibility: " + describeEvent(event) + " waits");
+        holdUntilTimeout(flight);
+        return Offered::waits;
+    }
+    if (!serviced) [[unlikely]] {
+        if (listenOnly) {
+            tap.lastDelivery = flight.delivery;
+            journal_.note("taps", "listen-only event tap " + std::to_string(id) + " misses " +
+                                      describeEvent(event) + ": its source is not serviced now");
+            return Offered::passedOn;
+        }
+        // The run loop does not read this tap's source now: the event waits for it, and the
+        // system gives up on the tap when the event's tap timeout falls due.
+        journal_.note("taps", "event tap " + std::to_string(id) +
+                                  "'s source is not serviced in the " +
+                                  "event-tracking mode: " + describeEvent(event) + " waits");
+        holdUntilTimeout(flight);
+        return Offered::waits;
+    }
+    tap.lastDelivery = flight.delivery;
+    const KeyEvent before = event;
+    // The callback may remove its own tap, and the record with it: call a copy, and touch the
+    // record no more.
+    const TapCallback callback = tap.callback;
+    const std::optional<KeyEvent> result = callback(before);
+    if (listenOnly) {
+        if (journal_.enabled()) {
+            journal_.note("tap " + std::to_string(id), "listened to " + describeEvent(event));
+        }
+        return Offered::passedOn;
+    }
+    const bool tagged = before.userData != 0;
+    if (tagged && (!result || *result != before)) {
+        taggedRewrites_.push_back(
+            TaggedEventRewrite{id, before, !result, result ? *result : KeyEvent{}});
+    }
+    if (!result) {
+        if (journal_.enabled()) {
+            journal_.note("tap " + std::to_string(id), "swallowed " + describeEvent(before));
+        }
+        return Offered::swallowed;
+    }
+    event = *result;
+    if (journal_.enabled()) {
+        journal_.note("tap " + std::to_string(id),
+                      event == before
+                          ? "passed " + describeEvent(event)
+                          : "changed " + describeEvent(before) + " to " + describeEvent(event));
+    }
+    return Offered::passedOn;
+}
+
+void EventSystem::deliverToFrontmost(const KeyEvent& event) {
     SimApplication* target = applications_.frontmost();
     if (target == nullptr) {
         journal_.note("delivery",
                       "no frontmost application: " + describeEvent(event) + " is dropped");
-        return true;
+        return;
     }
     if (journal_.enabled()) {
         journal_.note("delivery", target->name() + " receives " + describeEvent(event));
     }
     target->receive(event);
-    return true;
 }
 
 void EventSystem::holdUntilTimeout(const InFlight& flight) {

@@ -158,6 +158,12 @@ class EventSystem {
     void deliver(const KeyEvent& queued, std::string_view origin, Nanoseconds queuedAt);
     // Walks `flight` along the chain from where it stopped; false when it has to wait.
     bool walk(InFlight& flight);
+    // What became of an event offered to one tap of the chain.
+    enum class Offered { passedOn, waits, swallowed };
+    // Offers `flight` to `tap` unless the tap has had it, was not there when it arrived, or does
+    // not take it now; a tap that cannot answer yet makes it wait.
+    Offered offer(InFlight& flight, TapRecord& tap);
+    void deliverToFrontmost(const KeyEvent& event);
     // Queues the walk that passes `flight` by its waiting tap once its tap timeout falls due.
     void holdUntilTimeout(const InFlight& flight);
     // Sends the held events on, in order, until one has to wait again.
