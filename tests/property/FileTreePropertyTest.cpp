@@ -20,7 +20,7 @@
 #include "simulator/scenario/StatementText.h"
 #include "system/Session.h"
 #include "tests/property/FileTreeModel.h"
-#include "tests/property/SequenceCount.h"
+#include "tests/property/PropertyCheck.h"
 
 namespace skelvane::property {
 namespace {
@@ -239,13 +239,8 @@ std::optional<std::string> firstDifference(const Predicted& predicted) {
 }
 
 TEST(FileTreeProperty, RealSandboxAgreesWithTheModelAfterEveryStep) {
-    rc::detail::TestParams params = rc::detail::configuration().testParams;
-    params.maxSuccess = sequencesToRun(defaultRuns);
-    rc::detail::TestMetadata metadata;
-    metadata.id = "FileTreeProperty/RealSandboxAgreesWithTheModelAfterEveryStep";
-    metadata.description = "the real sandbox agrees with the file-tree model";
-
-    const auto result = rc::detail::checkTestable(
+    EXPECT_TRUE(holdsForRandomCases(
+        "the real sandbox agrees with the file-tree model", defaultRuns,
         [] {
             const FinderSession session{*genSetup(), flattened(*between(1, 15, genGesture()))};
             const Predicted predicted = predict(session);
@@ -257,14 +252,8 @@ TEST(FileTreeProperty, RealSandboxAgreesWithTheModelAfterEveryStep) {
                 RC_FAIL(*difference + "\n\nThe sequence as a scenario:\n" +
                         scenarioText(predicted));
             }
-        },
-        metadata, params);
-    std::ostringstream report;
-    rc::detail::printResultMessage(result, report);
-    if (!result.is<rc::detail::SuccessResult>()) {
-        FAIL() << report.str();
-    }
-    std::cout << report.str() << "\n";
+        }))
+        << "rapidcheck's report above gives the smallest failing sequence";
 }
 
 // Hand-checked sessions pin the model and the real sandbox to what the rules say, so that the

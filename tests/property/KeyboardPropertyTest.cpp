@@ -21,9 +21,9 @@
 #include "system/Session.h"
 #include "tests/property/Generators.h"
 #include "tests/property/KeyboardModel.h"
+#include "tests/property/PropertyCheck.h"
 #include "tests/property/RealSession.h"
 #include "tests/property/ScenarioText.h"
-#include "tests/property/SequenceCount.h"
 
 namespace skelvane::property {
 namespace {
@@ -106,13 +106,8 @@ bool activationRacedInput(const std::vector<Step>& steps) {
 }
 
 TEST(KeyboardProperty, RealSessionAgreesWithTheReferenceModel) {
-    rc::detail::TestParams params = rc::detail::configuration().testParams;
-    params.maxSuccess = sequencesToRun(defaultRuns);
-    rc::detail::TestMetadata metadata;
-    metadata.id = "KeyboardProperty/RealSessionAgreesWithTheReferenceModel";
-    metadata.description = "the real session agrees with the reference model";
-
-    const auto result = rc::detail::checkTestable(
+    EXPECT_TRUE(holdsForRandomCases(
+        "the real session agrees with the reference model", defaultRuns,
         [] {
             const Predicted predicted = predict(flatten(*genSequence()));
             const RealRun real = runInRealSession(predicted.steps);
@@ -126,14 +121,8 @@ TEST(KeyboardProperty, RealSessionAgreesWithTheReferenceModel) {
                         "\n\nThe sequence as a scenario, with the model's expectations:\n" +
                         scenarioText(predicted.steps, predicted.observations));
             }
-        },
-        metadata, params);
-    std::ostringstream report;
-    rc::detail::printResultMessage(result, report);
-    if (!result.is<rc::detail::SuccessResult>()) {
-        FAIL() << report.str();
-    }
-    std::cout << report.str() << "\n";
+        }))
+        << "rapidcheck's report above gives the smallest failing sequence";
 }
 
 // Hand-checked cases pin the model and the observation of the real session to what the rules
