@@ -50,10 +50,13 @@ FinderView::FinderView(system::Finder& finder, fs::path root,
     back_->setText(QString::fromUtf8("\u2039 Back"));
     back_->setFocusPolicy(Qt::NoFocus);
     back_->setAutoRaise(true);
-    pathBar_ = new QWidget(bar);
-    pathLayout_ = new QHBoxLayout(pathBar_);
-    pathLayout_->setContentsMargins(0, 0, 0, 0);
-    pathLayout_->setSpacing(2);
+    pathBar_ = new PathBar(bar);
+    pathBar_->onOpen = [this](const fs::path& folder) {
+        open(folder);
+        if (onChange) {
+            onChange();
+        }
+    };
     barLayout->addWidget(back_);
     barLayout->addWidget(pathBar_, 1);
     layout->addWidget(bar);
@@ -167,44 +170,8 @@ void FinderView::follow(const FolderListing::Change& change) {
 }
 
 void FinderView::showPath() {
-    while (QLayoutItem* item = pathLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    std::vector<std::pair<std::string, fs::path>> parts{{root_.filename().string(), root_}};
     const std::string relative = folder();
-    fs::path at = root_;
-    if (!relative.empty()) {
-        for (const auto& part : fs::path(relative)) {
-            at /= part;
-            parts.emplace_back(part.string(), at);
-        }
-    }
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            auto* separator = new QLabel(QString::fromUtf8("\u203a"), pathBar_);
-            separator->setStyleSheet("color: rgba(0,0,0,110);");
-            pathLayout_->addWidget(separator);
-        }
-        auto* button = new QToolButton(pathBar_);
-        button->setText(QString::fromStdString(parts[i].first));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setObjectName(QString::fromStdString(parts[i].first));
-        // The open folder's own name opens nothing new.
-        const bool last = i + 1 == parts.size();
-        button->setStyleSheet(last ? "color: rgba(0,0,0,217);" : "color: rgba(0,0,0,140);");
-        QObject::connect(button, &QToolButton::clicked, [this, target = parts[i].second, last] {
-            if (!last) {
-                open(target);
-                if (onChange) {
-                    onChange();
-                }
-            }
-        });
-        pathLayout_->addWidget(button);
-    }
-    pathLayout_->addStretch(1);
+    pathBar_->show(root_, relative);
     back_->setEnabled(!relative.empty());
 }
 
@@ -346,10 +313,7 @@ std::map<std::string, QPoint> FinderView::targets() const {
     if (back_->isEnabled()) {
         found["finder:back"] = back_->mapToGlobal(back_->rect().center());
     }
-    for (auto* button : pathBar_->findChildren<QToolButton*>()) {
-        found["finder:path:" + button->objectName().toStdString()] =
-            button->mapToGlobal(button->rect().center());
-    }
+    found.merge(pathBar_->targets());
     if (alert_->isVisible()) {
         found["finder:alert:ok"] = alert_->okCentre();
     }

@@ -16,6 +16,7 @@
 #include "simulator/desktop/AlertSheet.h"
 #include "simulator/desktop/FolderListing.h"
 #include "simulator/desktop/ListSelection.h"
+#include "simulator/desktop/PathBar.h"
 #include "system/apps/Finder.h"
 
 namespace skelvane::desktop {
@@ -78,8 +79,7 @@ class FinderView : public QWidget {
     ListSelection selection_;
     std::vector<bool> shownSelected_;  // what the list widget shows selected, row by row
     QToolButton* back_;
-    QWidget* pathBar_;
-    QHBoxLayout* pathLayout_;
+    PathBar* pathBar_;
     QListWidget* list_;
     AlertSheet* alert_;
     // The open folder, so that what changes on disk shows at once.

@@ -1,10 +1,7 @@
 #include "simulator/desktop/Screen.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -18,7 +15,6 @@
 namespace skelvane::desktop {
 
 namespace {
-constexpr int dockHeight = 44;
 using Change = system::ChangeFeed;
 }  // namespace
 
@@ -107,7 +103,7 @@ void Screen::build() {
 
     panels_ = std::make_unique<Panels>(
         *area_, link_, presenter_, log_, [this] { return keys_.flags(); }, [this] { pump(); });
-    panels_->onMinimised = [this](Panel* panel) { offerMinimised(panel); };
+    panels_->onMinimised = [this](Panel* panel) { dock_->offerMinimised(panel); };
     menu_ = std::make_unique<StatusMenu>(window_, *bar_, link_, log_, options_.hooks,
                                          [this] { pump(); });
     // Every key reaches the session; an open menu follows the keys that move in it as well.
@@ -115,59 +111,18 @@ void Screen::build() {
 }
 
 QWidget* Screen::buildDock() {
-    auto* dock = new QWidget(&window_);
-    dock->setFixedHeight(dockHeight);
-    dock->setAutoFillBackground(true);
-    QPalette dockPalette = dock->palette();
-    dockPalette.setColor(QPalette::Window, QColor(236, 236, 236));
-    dock->setPalette(dockPalette);
-    auto* row = new QHBoxLayout(dock);
-    row->setContentsMargins(12, 4, 12, 4);
-    auto addDockButton = [&](const std::string& name, auto action) {
-        auto* button = new QToolButton(dock);
-        button->setText(QString::fromStdString(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(button, &QToolButton::clicked, action);
-        row->addWidget(button);
-        dockButtons_[name] = button;
-        return button;
-    };
-    addDockButton("Finder", [this] { panels_->showApplication(system::finderBundleIdentifier); });
-    addDockButton("System Settings",
-                  [this] { panels_->showApplication(system::settingsBundleIdentifier); });
-    addDockButton("TextEdit", [this] { panels_->showApplication(editorBundleIdentifier); });
-    traceButton_ = addDockButton("Trace", [this] {
+    dock_ = new Dock(&window_);
+    dock_->add("Finder", [this] { panels_->showApplication(system::finderBundleIdentifier); });
+    dock_->add("System Settings",
+               [this] { panels_->showApplication(system::settingsBundleIdentifier); });
+    dock_->add("TextEdit", [this] { panels_->showApplication(editorBundleIdentifier); });
+    traceButton_ = dock_->add("Trace", [this] {
         tracePane_->setVisible(traceButton_->isChecked());
         showTrace();
     });
     traceButton_->setCheckable(true);
     traceButton_->setChecked(false);
-    auto* help = new QLabel(
-        "Super acts as Command, Alt as Option, Control also as Command; keys go by position. "
-        "A click on a window makes its application frontmost.",
-        dock);
-    help->setStyleSheet("color: rgba(0,0,0,140);");
-    row->addSpacing(16);
-    row->addWidget(help, 1);
-    minimised_ = new QHBoxLayout();
-    row->addLayout(minimised_);
-    return dock;
-}
-
-void Screen::offerMinimised(Panel* panel) {
-    // At the dock's end, as a Mac keeps minimised windows there; a click brings it back.
-    auto* button = new QToolButton(minimised_->parentWidget());
-    button->setText(panel->title());
-    button->setFocusPolicy(Qt::NoFocus);
-    minimised_->addWidget(button);
-    QPointer<Panel> shown(panel);
-    QObject::connect(button, &QToolButton::clicked, [button, shown] {
-        if (shown) {
-            shown->show();
-            shown->raise();
-        }
-        button->deleteLater();
-    });
+    return dock_;
 }
 
 system::Nanoseconds Screen::elapsed() const {
@@ -325,9 +280,7 @@ void Screen::reportTargets() {
     if (!item.isEmpty()) {
         found["menubar:item"] = bar_->mapToGlobal(item.center());
     }
-    for (const auto& [name, button] : dockButtons_) {
-        found["dock:" + name] = button->mapToGlobal(button->rect().center());
-    }
+    found.merge(dock_->targets());
     for (const auto& [name, at] : found) {
         auto before = targets_.find(name);
         if (before == targets_.end() || before->second != at) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHBoxLayout>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "simulator/desktop/DesktopPresenter.h"
+#include "simulator/desktop/Dock.h"
 #include "simulator/desktop/KeyRouter.h"
 #include "simulator/desktop/MenuBarStrip.h"
 #include "simulator/desktop/Panels.h"
@@ -57,7 +57,6 @@ class Screen : public QObject {
   private:
     void build();
     QWidget* buildDock();
-    void offerMinimised(Panel* panel);
     void pump();
     void refresh();
     void showTrace();
@@ -87,8 +86,7 @@ class Screen : public QObject {
     QWidget* area_ = nullptr;
     QPlainTextEdit* tracePane_ = nullptr;
     QToolButton* traceButton_ = nullptr;
-    std::map<std::string, QToolButton*> dockButtons_;
-    QHBoxLayout* minimised_ = nullptr;  // the dock's place for minimised windows
+    Dock* dock_ = nullptr;
     std::unique_ptr<Panels> panels_;
     std::unique_ptr<StatusMenu> menu_;
     std::unique_ptr<SignalPipe> signals_;
