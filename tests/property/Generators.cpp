@@ -12,8 +12,20 @@ namespace {
 
 // The keys of the rules come first and most often; the rest stand for every other key.
 rc::Gen<scenario::KeyCode> genKey() {
-    return gen::weightedElement<scenario::KeyCode>(
-        {{5, 7}, {4, 8}, {5, 9}, {2, 53}, {1, 0}, {1, 6}, {1, 36}, {1, 49}, {1, 122}, {1, 123}});
+    return gen::weightedElement<scenario::KeyCode>({{5, 7},
+                                                    {4, 8},
+                                                    {5, 9},
+                                                    {2, 53},
+                                                    {1, 0},
+                                                    {1, 6},
+                                                    {1, 36},
+                                                    {1, 49},
+                                                    {1, 122},
+                                                    {1, 123},
+                                                    // Dvorak's X, C and V.
+                                                    {2, 11},
+                                                    {2, 34},
+                                                    {2, 47}});
 }
 
 rc::Gen<scenario::ModifierFlags> genModifiers() {
@@ -123,8 +135,26 @@ rc::Gen<Step> genSwitch(StepKind kind, std::size_t onWeight) {
     });
 }
 
+rc::Gen<Step> genLayout(StepKind kind) {
+    return gen::map(gen::element(Layout::us, Layout::dvorak, Layout::dvorakQwertyCommand,
+                                 Layout::azerty, Layout::german),
+                    [kind](Layout layout) {
+                        Step step;
+                        step.kind = kind;
+                        step.layout = layout;
+                        return step;
+                    });
+}
+
+Step plain(StepKind kind) {
+    Step step;
+    step.kind = kind;
+    return step;
+}
+
 rc::Gen<Step> genSetup() {
     return gen::weightedOneOf<Step>({
+        {2, genLayout(StepKind::layout)},
         {1, genSwitch(StepKind::tapFault, 2)},
         {1, genSwitch(StepKind::eventFault, 2)},
         {2, gen::map(genApp(false),
@@ -157,6 +187,9 @@ rc::Gen<Step> genAfterLaunch() {
                      [](std::int64_t ns) { return withNanoseconds(StepKind::tapTimeout, ns); })},
         {2, genSwitch(StepKind::trust, 3)},
         {1, genSwitch(StepKind::select, 2)},
+        {1, genLayout(StepKind::switchLayout)},
+        {1, gen::just(plain(StepKind::menuCopy))},
+        {1, gen::just(plain(StepKind::writtenBy))},
         {1, genSwitch(StepKind::tapFault, 1)},
         {1, genSwitch(StepKind::eventFault, 1)},
         {2, genSwitch(StepKind::disableTap, 2)},

@@ -55,11 +55,34 @@ enum class StepKind {
     disableTap,  // on: by timeout rather than by user input
     together,    // inner: key, key down/up/hold/flags, post, activate, busy and disableTap steps
     wait,
-    busy,        // nanoseconds: how long the main thread is kept
-    tapTimeout,  // nanoseconds: the session's tap timeout, above 0
-    select,      // on: select the preamble's file in Finder; off: open the folder again, which
-                 // leaves nothing selected
+    busy,          // nanoseconds: how long the main thread is kept
+    tapTimeout,    // nanoseconds: the session's tap timeout, above 0
+    select,        // on: select the preamble's file in Finder; off: open the folder again, which
+                   // leaves nothing selected
+    layout,        // before launch only: `layout` is the selected keyboard layout
+    switchLayout,  // the user selects `layout` while the session runs
+    menuCopy,      // Edit > Copy with the mouse in Finder
+    writtenBy,     // another application writes the pasteboard
 };
+
+// The keyboard layouts a sequence selects.
+enum class Layout { us, dvorak, dvorakQwertyCommand, azerty, german };
+
+constexpr std::string_view layoutWord(Layout layout) {
+    switch (layout) {
+        case Layout::us:
+            return "us";
+        case Layout::dvorak:
+            return "dvorak";
+        case Layout::dvorakQwertyCommand:
+            return "dvorak-qwerty-command";
+        case Layout::azerty:
+            return "azerty";
+        case Layout::german:
+            return "german";
+    }
+    return "us";
+}
 
 struct Step {
     StepKind kind = StepKind::wait;
@@ -69,6 +92,7 @@ struct Step {
     bool down = true;
     int count = 1;
     std::int64_t nanoseconds = 0;
+    Layout layout = Layout::us;
     std::vector<Step> inner;
 };
 

@@ -10,9 +10,6 @@ namespace skelvane::property {
 
 namespace {
 
-constexpr scenario::KeyCode keyX = 7;
-constexpr scenario::KeyCode keyC = 8;
-constexpr scenario::KeyCode keyV = 9;
 constexpr scenario::KeyCode keyEscape = 53;
 constexpr scenario::ModifierFlags command = 0x100000;
 constexpr scenario::ModifierFlags option = 0x80000;
@@ -53,22 +50,13 @@ bool holds(Condition condition, bool value) {
     return condition == Condition::any || (condition == Condition::yes) == value;
 }
 
-unsigned keyClass(scenario::KeyCode key) {
-    switch (key) {
-        case keyX:
-            return x;
-        case keyC:
-            return c;
-        case keyV:
-            return v;
-        case keyEscape:
-            return escape;
-        default:
-            return otherKey;
-    }
-}
-
 }  // namespace
+
+KeyboardModel::Keys KeyboardModel::keysOf(Layout layout) {
+    // Dvorak types X, C and V on QWERTY's B, I and period keys; the others keep QWERTY's, and the
+    // QWERTY-Command layout types QWERTY's while Command is held.
+    return layout == Layout::dvorak ? Keys{11, 34, 47} : Keys{7, 8, 9};
+}
 
 bool KeyboardModel::apply(const Step& step) {
     switch (step.kind) {
@@ -87,6 +75,7 @@ bool KeyboardModel::apply(const Step& step) {
         case StepKind::launch:
             // The handler's construction asks for trust at once and publishes the answer later.
             launched_ = true;
+            keys_ = keysOf(layout_);
             knownFrontmost_ = frontmost_;
             queue_.push_back(Work::of(WorkKind::trustAnswerBlock, trusted_));
             break;
@@ -138,6 +127,24 @@ bool KeyboardModel::apply(const Step& step) {
             break;
         case StepKind::select:
             selected_ = step.on;
+            break;
+        case StepKind::layout:
+            layout_ = step.layout;
+            break;
+        case StepKind::switchLayout:
+            layout_ = step.layout;
+            // Skelvane, once it runs, is told in a later piece of work.
+            if (launched_) {
+                queue_.push_back(Work::of(WorkKind::layoutNotice));
+            }
+            break;
+        case StepKind::menuCopy:
+            if (selected_) {
+                ++pasteboardChanges_;
+            }
+            break;
+        case StepKind::writtenBy:
+            ++pasteboardChanges_;
             break;
         case StepKind::busy:
         case StepKind::activate:
@@ -257,6 +264,9 @@ void KeyboardModel::run(const Work& work) {
             hasPermissions_ = false;
             ++cutModeAnnouncements_;
             cutMode_ = false;
+            return;
+        case WorkKind::layoutNotice:
+            keys_ = keysOf(layout_);
             return;
         case WorkKind::resumeHeld:
             resumeHeld();
@@ -404,7 +414,8 @@ void KeyboardModel::deliver(const Event& event) {
     // Finder writes the pasteboard on a Command+C key-down, unless nothing is selected there and
     // its Copy is disabled. The preamble of every sequence selects a file.
     if (selected_ && frontmost_ == App::finder && event.kind == EventKind::down &&
-        event.chord.keyCode == keyC && (event.chord.flags & shortcutModifiers) == command) {
+        event.chord.keyCode == keysOf(layout_).copy &&
+        (event.chord.flags & shortcutModifiers) == command) {
         ++pasteboardChanges_;
     }
 }
@@ -413,7 +424,7 @@ bool KeyboardModel::decide(Event& event) {
     if (event.marked) {
         // A marked key-up of C means the copy's key-down has reached its application: what the
         // pasteboard holds now is what a move may take.
-        if (event.kind == EventKind::up && event.chord.keyCode == keyC) {
+        if (event.kind == EventKind::up && event.chord.keyCode == keys_.copy) {
             pasteboardChangesOfCopy_ = pasteboardChanges_;
             copyLanded_ = pasteboardChanges_ != pasteboardChangesAtCut_;
         }
@@ -429,8 +440,14 @@ bool KeyboardModel::decide(Event& event) {
                           : event.kind == EventKind::up ? up
                                                         : otherType;
     const bool withCommand = (event.chord.flags & command) != 0;
+    const scenario::KeyCode key = event.chord.keyCode;
+    const unsigned keyClass = key == keys_.cut     ? x
+                              : key == keys_.copy  ? c
+                              : key == keys_.paste ? v
+                              : key == keyEscape   ? escape
+                                                   : otherKey;
     for (const Rule& rule : finderRules) {
-        if ((rule.types & type) == 0 || (rule.keys & keyClass(event.chord.keyCode)) == 0 ||
+        if ((rule.types & type) == 0 || (rule.keys & keyClass) == 0 ||
             !holds(rule.command, withCommand) || !holds(rule.cutMode, cutMode_)) {
             continue;
         }
@@ -452,8 +469,8 @@ bool KeyboardModel::decide(Event& event) {
                 copyLanded_ = false;
                 // The system drops what an untrusted process posts.
                 if (!eventCreationFails_ && trusted_) {
-                    queueEvent(EventKind::down, scenario::Chord{keyC, command}, true);
-                    queueEvent(EventKind::up, scenario::Chord{keyC, command}, true);
+                    queueEvent(EventKind::down, scenario::Chord{keys_.copy, command}, true);
+                    queueEvent(EventKind::up, scenario::Chord{keys_.copy, command}, true);
                 }
                 return false;
         }

@@ -20,7 +20,9 @@ namespace skelvane::property {
 // when the synthetic copy's key-up goes by; any later change keeps the paste a paste), the
 // frontmost application as Skelvane has learned it, posts that need trust, busy work that makes
 // an active tap time out, and an untrusted process's tap, which never answers, so that the stream
-// waits for each event's tap timeout.
+// waits for each event's tap timeout; the selected keyboard layout, by which Finder matches its
+// shortcuts and whose keys of X, C and V Skelvane learns at launch and on each layout notice; and
+// the other writers of the pasteboard (Finder's Copy with the mouse, another application).
 class KeyboardModel {
   public:
     // Applies `step` as a scenario statement does, settling where the statement settles. Returns
@@ -54,6 +56,7 @@ class KeyboardModel {
         busy,
         disableTap,
         tapLostBlock,
+        layoutNotice,
         resumeHeld,
         heldTimeout,
     };
@@ -91,6 +94,12 @@ class KeyboardModel {
     void scheduleCutMode(bool on);
     void advanceClock(std::int64_t nanoseconds);
 
+    // The key codes that type X, C and V with Command held in `layout`.
+    struct Keys {
+        scenario::KeyCode cut, copy, paste;
+    };
+    static Keys keysOf(Layout layout);
+
     // The session.
     bool trusted_ = false;
     bool tapCreationFails_ = false;
@@ -108,10 +117,12 @@ class KeyboardModel {
     std::uint64_t deliveries_ = 0;
     int pasteboardChanges_ = 0;
     bool selected_ = true;
+    Layout layout_ = Layout::us;
     std::int64_t now_ = 0;
     std::int64_t tapTimeout_ = defaultTapTimeout;
     // Skelvane.
     bool launched_ = false;
+    Keys keys_ = keysOf(Layout::us);
     App knownFrontmost_ = App::none;
     bool hasPermissions_ = false;
     bool cutMode_ = false;

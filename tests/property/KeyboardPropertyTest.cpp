@@ -95,6 +95,18 @@ bool hasStep(const std::vector<Step>& steps, StepKind kind) {
     return false;
 }
 
+// Trust went off while Skelvane ran, so its tap, if any, could not answer.
+bool trustWithdrawnAfterLaunch(const std::vector<Step>& steps) {
+    bool launched = false;
+    for (const Step& step : steps) {
+        launched = launched || step.kind == StepKind::launch;
+        if (launched && step.kind == StepKind::trust && !step.on) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool activationRacedInput(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         if (step.kind == StepKind::together && step.inner.size() > 1 &&
@@ -116,6 +128,13 @@ TEST(KeyboardProperty, RealSessionAgreesWithTheReferenceModel) {
             RC_CLASSIFY(hasStep(predicted.steps, StepKind::together), "input raced queued work");
             RC_CLASSIFY(activationRacedInput(predicted.steps), "an activation raced input");
             RC_CLASSIFY(hasStep(predicted.steps, StepKind::busy), "the main thread was busy");
+            RC_CLASSIFY(hasStep(predicted.steps, StepKind::switchLayout) ||
+                            hasStep(predicted.steps, StepKind::layout),
+                        "a layout was chosen");
+            RC_CLASSIFY(hasStep(predicted.steps, StepKind::menuCopy) ||
+                            hasStep(predicted.steps, StepKind::writtenBy),
+                        "another write of the pasteboard");
+            RC_CLASSIFY(trustWithdrawnAfterLaunch(predicted.steps), "trust was withdrawn");
             if (auto difference = firstDifference(predicted, real)) {
                 RC_FAIL(*difference +
                         "\n\nThe sequence as a scenario, with the model's expectations:\n" +

@@ -1,11 +1,14 @@
 #include "tests/property/RealSession.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "keyboard/GlobalKeyboardHandler.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
 #include "simulator/Invariants.h"
+#include "simulator/scenario/LineTokenizer.h"
+#include "simulator/scenario/StatementTable.h"
 #include "system/Session.h"
 #include "tests/property/Observation.h"
 
@@ -32,6 +35,20 @@ sc::AppRef appRef(App app) {
             return sc::AppRef{sc::AppRef::Kind::alias, word};
     }
     return sc::AppRef{};
+}
+
+// The statement `text` reads as, for the statements that live only in the language's table.
+sc::StatementBody parsed(const std::string& text, bool beforeLaunch) {
+    auto line = sc::tokenizeLine(text, 1);
+    sc::StatementContext context;
+    context.launched = !beforeLaunch;
+    auto statement = line ? sc::parseStatement(*line, context)
+                          : Result<sc::ParsedStatement, sc::ParseError>(err(line.error()));
+    if (!statement) {
+        // Generators make only statements that read.
+        std::abort();
+    }
+    return std::move(statement->statement.body);
 }
 
 sc::StatementBody toBody(const Step& step, int& line) {
@@ -81,6 +98,14 @@ sc::StatementBody toBody(const Step& step, int& line) {
         case StepKind::select:
             return step.on ? sc::StatementBody{sc::FinderSelect{{"selected.txt"}}}
                            : sc::StatementBody{sc::FinderOpen{""}};
+        case StepKind::layout:
+            return parsed("keyboard layout " + std::string(layoutWord(step.layout)), true);
+        case StepKind::switchLayout:
+            return parsed("keyboard switch " + std::string(layoutWord(step.layout)), false);
+        case StepKind::menuCopy:
+            return parsed("finder menu copy", false);
+        case StepKind::writtenBy:
+            return parsed("pasteboard written-by com.example.ClipboardManager", false);
     }
     return sc::Wait{};
 }
