@@ -183,8 +183,8 @@ int runDemo(const DemoOptions& options) {
             std::printf("demo:%d:%d: %s\n", error.line, error.column, error.message.c_str());
             return 2;
         }
-        if (auto failure = interpreter.run(*parsed)) {
-            std::printf("demo:%d: %s\n", failure->line, failure->message.c_str());
+        if (auto outcome = interpreter.run(*parsed); !outcome) {
+            std::printf("demo:%d: %s\n", outcome.error().line, outcome.error().message.c_str());
             return 1;
         }
         switch (step.show) {

@@ -34,7 +34,7 @@ Result<void> Interpreter::layOutBundle() {
     return {};
 }
 
-std::optional<Failure> Interpreter::settle(int line) {
+Outcome Interpreter::settle(int line) {
     if (!session_.mainThread.settle()) {
         return Step(*this, line, false).runaway();
     }
@@ -46,12 +46,12 @@ std::optional<Failure> Interpreter::settle(int line) {
             message += std::to_string(failures.size() - 1);
             message += " more)";
         }
-        return Failure{line, std::move(message)};
+        return err(Failure{line, std::move(message)});
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> Interpreter::execute(const sc::Statement& statement) {
+Outcome Interpreter::execute(const sc::Statement& statement) {
     if (options_.trace && statement.line >= 1 &&
         static_cast<std::size_t>(statement.line) <= options_.sourceLines.size()) {
         session_.note("scenario",
@@ -61,13 +61,13 @@ std::optional<Failure> Interpreter::execute(const sc::Statement& statement) {
     return statement.body.run(Step(*this, statement.line, false));
 }
 
-std::optional<Failure> Interpreter::run(const sc::Scenario& scenario) {
+Outcome Interpreter::run(const sc::Scenario& scenario) {
     for (const auto& statement : scenario.statements) {
-        if (auto failure = execute(statement)) {
-            return failure;
+        if (auto outcome = execute(statement); !outcome) {
+            return outcome;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace skelvane::simulator

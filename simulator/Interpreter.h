@@ -27,8 +27,8 @@ class Interpreter {
   public:
     Interpreter(system::Session& session, InterpreterOptions options);
 
-    std::optional<Failure> run(const scenario::Scenario& scenario);
-    std::optional<Failure> execute(const scenario::Statement& statement);
+    Outcome run(const scenario::Scenario& scenario);
+    Outcome execute(const scenario::Statement& statement);
 
   private:
     friend class Step;
@@ -39,7 +39,7 @@ class Interpreter {
     // Lays out the session's copy of Skelvane's bundle with every edit, when there are any.
     Result<void> layOutBundle();
 
-    std::optional<Failure> settle(int line);
+    Outcome settle(int line);
 
     template <typename T>
     T& kept() {

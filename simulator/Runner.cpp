@@ -43,8 +43,8 @@ Verdict runOne(const std::string& file, const RunOptions& options) {
             session.trace.setSink([](std::string_view line) { printLine(line); });
         }
         Interpreter interpreter(session, InterpreterOptions{options.trace, splitLines(*text)});
-        if (auto failure = interpreter.run(parsedScenario)) {
-            report = std::to_string(failure->line) + ": " + failure->message;
+        if (auto outcome = interpreter.run(parsedScenario); !outcome) {
+            report = std::to_string(outcome.error().line) + ": " + outcome.error().message;
             return 1;
         }
         // Checked once the whole file has run, so they are reported at its last line.

@@ -134,8 +134,9 @@ int writeGallery(const std::string& folder) {
         // The gallery's own pictures, in the folder it was given: each replaces the one before.
         ChildResult child = runInFreshSession([&](system::Session& session, std::string& report) {
             Interpreter interpreter(session, InterpreterOptions{});
-            if (auto failure = interpreter.run(steps)) {
-                report = "scenario line " + std::to_string(failure->line) + ": " + failure->message;
+            if (auto outcome = interpreter.run(steps); !outcome) {
+                report = "scenario line " + std::to_string(outcome.error().line) + ": " +
+                         outcome.error().message;
                 return 1;
             }
             auto image = renderSnapshot(session, picture.target, std::string(picture.window));

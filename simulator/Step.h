@@ -27,20 +27,16 @@ class Step {
     int line() const { return line_; }
     bool inTogether() const { return together_; }
 
-    std::optional<Failure> fail(std::string message) const {
-        return Failure{line_, std::move(message)};
-    }
-    std::optional<Failure> expected(const std::string& what, const std::string& got) const {
+    Outcome fail(std::string message) const { return err(Failure{line_, std::move(message)}); }
+    Outcome expected(const std::string& what, const std::string& got) const {
         return fail("expected " + what + ", got " + got);
     }
     // Settles the session, unless the statement is inside `together`.
-    std::optional<Failure> settleHere() const {
-        return together_ ? std::nullopt : in_.settle(line_);
-    }
+    Outcome settleHere() const { return together_ ? Outcome{} : in_.settle(line_); }
     // Settles the session, also at the end of a `together` block.
-    std::optional<Failure> settle() const { return in_.settle(line_); }
+    Outcome settle() const { return in_.settle(line_); }
     // Runs `inner`, a statement of the `together` block this statement is.
-    std::optional<Failure> runInside(const scenario::Statement& inner) const {
+    Outcome runInside(const scenario::Statement& inner) const {
         return inner.body.run(Step(in_, inner.line, true));
     }
 
@@ -49,7 +45,7 @@ class Step {
     std::string appName(const system::SimApplication* app) const;
     // What the user types on the keyboard.
     void hardware(const system::KeyEvent& event, const char* origin) const;
-    std::optional<Failure> runaway() const;
+    Outcome runaway() const;
     system::WindowRecord* window(const std::string& identifier) const;
 
     // What statements keep from one run of them to the next within the run of one scenario: a T

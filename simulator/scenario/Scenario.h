@@ -43,7 +43,7 @@ struct StatementContext {
 // statement in a file of its own capability. A statement type T is a regular value with
 // `operator==`, and
 //   std::string describe() const;                           its canonical source
-//   std::optional<simulator::Failure> run(const simulator::Step&) const;
+//   simulator::Outcome run(const simulator::Step&) const;
 // and, when it needs them,
 //   std::int64_t queuedInputs() const;       the pieces of input it queues inside `together` (1)
 //   void follow(StatementContext&) const;    how it changes the context of the lines after it
@@ -105,7 +105,7 @@ class StatementBody {
             self_->follow(context);
         }
     }
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     // Only for a body whose statement opened a block.
     Result<void, ParseError> addLine(const TokenLine& line) { return self_->addLine(line); }
     void clearPositions() {
@@ -135,7 +135,7 @@ class StatementBody {
         virtual std::string describe() const = 0;
         virtual std::int64_t queuedInputs() const = 0;
         virtual void follow(StatementContext& context) const = 0;
-        virtual std::optional<simulator::Failure> run(const simulator::Step& step) const = 0;
+        virtual simulator::Outcome run(const simulator::Step& step) const = 0;
         virtual Result<void, ParseError> addLine(const TokenLine& line) = 0;
         virtual void clearPositions() = 0;
     };
@@ -163,7 +163,7 @@ class StatementBody {
                 value.follow(context);
             }
         }
-        std::optional<simulator::Failure> run(const simulator::Step& step) const override {
+        simulator::Outcome run(const simulator::Step& step) const override {
             return value.run(step);
         }
         Result<void, ParseError> addLine(const TokenLine& line) override {
@@ -184,8 +184,8 @@ class StatementBody {
     std::unique_ptr<Concept> self_;
 };
 
-inline std::optional<simulator::Failure> StatementBody::run(const simulator::Step& step) const {
-    return self_ ? self_->run(step) : std::nullopt;
+inline simulator::Outcome StatementBody::run(const simulator::Step& step) const {
+    return self_ ? self_->run(step) : simulator::Outcome{};
 }
 
 // One statement, at the 1-based line and byte column of its first word.

@@ -23,7 +23,7 @@ struct Together {
     bool operator==(const Together&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     void clearPositions() {
         for (Statement& inner : statements) {
             inner.line = inner.column = 0;

@@ -29,10 +29,10 @@ std::string Together::describe() const {
                          [](const Statement& inner) { return scenario::describe(inner.body); });
 }
 
-std::optional<simulator::Failure> Together::run(const simulator::Step& step) const {
+simulator::Outcome Together::run(const simulator::Step& step) const {
     for (const Statement& inner : statements) {
-        if (auto failure = step.runInside(inner)) {
-            return failure;
+        if (auto outcome = step.runInside(inner); !outcome) {
+            return outcome;
         }
     }
     return step.settle();

@@ -60,7 +60,7 @@ void Step::hardware(const KeyEvent& event, const char* origin) const {
     session_.events.typeOnKeyboard(event, origin);
 }
 
-std::optional<Failure> Step::runaway() const {
+Outcome Step::runaway() const {
     return expected("the session to settle",
                     "more than " + std::to_string(system::MainThread::maxStepsPerSettle) +
                         " pieces of main-thread work (a runaway loop)");

@@ -16,7 +16,7 @@ struct FinderMenuCopy {
 
     std::string describe() const { return "finder menu copy"; }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         step.session().note("finder", "the user chooses Edit > Copy in Finder's menu");
         step.session().finder().menuCopy();
         return step.settleHere();

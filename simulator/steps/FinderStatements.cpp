@@ -7,6 +7,7 @@
 namespace skelvane::scenario {
 
 using simulator::Failure;
+using simulator::Outcome;
 using simulator::Step;
 
 namespace {
@@ -44,7 +45,7 @@ std::string FinderSelect::describe() const {
     return out;
 }
 
-std::optional<Failure> FinderOpen::run(const Step& step) const {
+Outcome FinderOpen::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto opened = session.finder().open(path); !opened) {
         return step.fail(opened.error());
@@ -52,7 +53,7 @@ std::optional<Failure> FinderOpen::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> FinderSelect::run(const Step& step) const {
+Outcome FinderSelect::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto selected = session.finder().select(names); !selected) {
         return step.fail(selected.error());

@@ -17,7 +17,7 @@ struct FinderOpen {
     bool operator==(const FinderOpen&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // Far above any selection made by hand, and small enough that a runaway line is refused when the
@@ -30,7 +30,7 @@ struct FinderSelect {
     bool operator==(const FinderSelect&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

@@ -9,6 +9,7 @@
 namespace skelvane::scenario {
 
 using simulator::Failure;
+using simulator::Outcome;
 using simulator::printLine;
 using simulator::Step;
 using system::KeyEvent;
@@ -168,7 +169,7 @@ std::string Say::describe() const {
     return "say " + quoteAsSource(text);
 }
 
-std::optional<Failure> Activate::run(const Step& step) const {
+Outcome Activate::run(const Step& step) const {
     system::Session& session = step.session();
     auto resolved = step.resolve(app);
     if (!resolved) {
@@ -182,37 +183,37 @@ std::optional<Failure> Activate::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Key::run(const Step& step) const {
+Outcome Key::run(const Step& step) const {
     step.hardware(keyEvent(EventType::keyDown, chord, 0, false), "key");
-    if (auto failure = step.settleHere()) {
-        return failure;
+    if (auto outcome = step.settleHere(); !outcome) {
+        return outcome;
     }
     step.hardware(keyEvent(EventType::keyUp, chord, 0, false), "key");
     return step.settleHere();
 }
 
-std::optional<Failure> KeyDown::run(const Step& step) const {
+Outcome KeyDown::run(const Step& step) const {
     step.hardware(keyEvent(EventType::keyDown, chord, 0, false), "key");
     return step.settleHere();
 }
 
-std::optional<Failure> KeyUp::run(const Step& step) const {
+Outcome KeyUp::run(const Step& step) const {
     step.hardware(keyEvent(EventType::keyUp, chord, 0, false), "key");
     return step.settleHere();
 }
 
-std::optional<Failure> KeyHold::run(const Step& step) const {
+Outcome KeyHold::run(const Step& step) const {
     for (Count i = 0; i < count; ++i) {
         step.hardware(keyEvent(EventType::keyDown, chord, 0, i > 0), "key");
-        if (auto failure = step.settleHere()) {
-            return failure;
+        if (auto outcome = step.settleHere(); !outcome) {
+            return outcome;
         }
     }
     step.hardware(keyEvent(EventType::keyUp, chord, 0, false), "key");
     return step.settleHere();
 }
 
-std::optional<Failure> KeyFlags::run(const Step& step) const {
+Outcome KeyFlags::run(const Step& step) const {
     KeyEvent event;
     event.type = EventType::flagsChanged;
     event.flags = flags;
@@ -220,7 +221,7 @@ std::optional<Failure> KeyFlags::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Post::run(const Step& step) const {
+Outcome Post::run(const Step& step) const {
     system::Session& session = step.session();
     const EventType type = edge == KeyEdge::down ? EventType::keyDown : EventType::keyUp;
     // Another process's event: it says nothing about the keys the user holds.
@@ -230,7 +231,7 @@ std::optional<Failure> Post::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> SystemDisablesTap::run(const Step& step) const {
+Outcome SystemDisablesTap::run(const Step& step) const {
     system::Session& session = step.session();
     const auto& taps = session.events.taps();
     if (taps.empty()) {
@@ -248,31 +249,31 @@ std::optional<Failure> SystemDisablesTap::run(const Step& step) const {
     session.mainThread.enqueue(WorkItem{WorkKind::systemChange, Owner::system,
                                         "the system disables event tap " + std::to_string(id),
                                         [&events, id, notice] { events.disableTap(id, notice); }});
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> SystemTapTimeout::run(const Step& step) const {
+Outcome SystemTapTimeout::run(const Step& step) const {
     system::Session& session = step.session();
     session.events.setTapTimeout(duration);
     session.note("taps", "the tap timeout is " + system::formatTime(duration));
     return step.settleHere();
 }
 
-std::optional<Failure> Busy::run(const Step& step) const {
+Outcome Busy::run(const Step& step) const {
     system::Session& session = step.session();
     session.mainThread.enqueueBusy(duration);
     return step.settleHere();
 }
 
-std::optional<Failure> Wait::run(const Step& step) const {
+Outcome Wait::run(const Step& step) const {
     system::Session& session = step.session();
     if (!session.mainThread.advanceBy(duration)) {
         return step.runaway();
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Failure> Say::run(const Step& step) const {
+Outcome Say::run(const Step& step) const {
     printLine(text);
     return step.settleHere();
 }

@@ -21,7 +21,7 @@ struct Activate {
     bool operator==(const Activate&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // `key CHORD`: a key-down and a key-up. `key down` and `key up` with nothing after them press
@@ -31,7 +31,7 @@ struct Key {
     bool operator==(const Key&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     std::int64_t queuedInputs() const { return 2; }
 };
 
@@ -40,7 +40,7 @@ struct KeyDown {
     bool operator==(const KeyDown&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct KeyUp {
@@ -48,7 +48,7 @@ struct KeyUp {
     bool operator==(const KeyUp&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // Each key-down of a hold is a piece of work of its own; past this a hold is a runaway, not a
@@ -61,7 +61,7 @@ struct KeyHold {
     bool operator==(const KeyHold&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     // The key-downs and the one key-up.
     std::int64_t queuedInputs() const {
         return count < std::numeric_limits<std::int64_t>::max() ? count + 1 : count;
@@ -73,7 +73,7 @@ struct KeyFlags {
     bool operator==(const KeyFlags&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class KeyEdge { down, up };
@@ -87,7 +87,7 @@ struct Post {
     bool operator==(const Post&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class TapDisableReason { timeout, userInput };
@@ -100,7 +100,7 @@ struct SystemDisablesTap {
     bool operator==(const SystemDisablesTap&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct SystemTapTimeout {
@@ -108,7 +108,7 @@ struct SystemTapTimeout {
     bool operator==(const SystemTapTimeout&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Busy {
@@ -116,7 +116,7 @@ struct Busy {
     bool operator==(const Busy&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Wait {
@@ -124,7 +124,7 @@ struct Wait {
     bool operator==(const Wait&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Say {
@@ -132,7 +132,7 @@ struct Say {
     bool operator==(const Say&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

@@ -15,6 +15,7 @@ using simulator::describeReceived;
 using simulator::Failure;
 using simulator::matches;
 using simulator::notRunning;
+using simulator::Outcome;
 using simulator::Step;
 using system::SimApplication;
 
@@ -155,27 +156,27 @@ std::string ExpectPrompts::describe() const {
     return "expect prompts " + std::to_string(count);
 }
 
-std::optional<Failure> ExpectCutMode::run(const Step& step) const {
+Outcome ExpectCutMode::run(const Step& step) const {
     system::Session& session = step.session();
     const std::string want = "cutmode " + word(onOffWords, on);
     if (!session.skelvaneRunning()) {
         return step.expected(want, std::string(notRunning));
     }
     const bool got = GlobalKeyboardHandler::shared().isCutModeActive;
-    return got == on ? std::nullopt : step.expected(want, "cutmode " + word(onOffWords, got));
+    return got == on ? Outcome{} : step.expected(want, "cutmode " + word(onOffWords, got));
 }
 
-std::optional<Failure> ExpectPermissions::run(const Step& step) const {
+Outcome ExpectPermissions::run(const Step& step) const {
     system::Session& session = step.session();
     auto text = [](bool value) { return "permissions " + word(permissionWords, value); };
     if (!session.skelvaneRunning()) {
         return step.expected(text(granted), std::string(notRunning));
     }
     const bool got = GlobalKeyboardHandler::shared().hasPermissions;
-    return got == granted ? std::nullopt : step.expected(text(granted), text(got));
+    return got == granted ? Outcome{} : step.expected(text(granted), text(got));
 }
 
-std::optional<Failure> ExpectTap::run(const Step& step) const {
+Outcome ExpectTap::run(const Step& step) const {
     system::Session& session = step.session();
     const std::string want = "tap " + word(tapStateWords, state);
     if (!session.skelvaneRunning()) {
@@ -185,18 +186,18 @@ std::optional<Failure> ExpectTap::run(const Step& step) const {
     const TapState got = taps.empty()           ? TapState::none
                          : taps.front().enabled ? TapState::enabled
                                                 : TapState::disabled;
-    return got == state ? std::nullopt : step.expected(want, "tap " + word(tapStateWords, got));
+    return got == state ? Outcome{} : step.expected(want, "tap " + word(tapStateWords, got));
 }
 
-std::optional<Failure> ExpectTapsCreated::run(const Step& step) const {
+Outcome ExpectTapsCreated::run(const Step& step) const {
     system::Session& session = step.session();
     const auto got = session.events.tapsCreated();
-    return got == count ? std::nullopt
+    return got == count ? Outcome{}
                         : step.expected("taps-created " + std::to_string(count),
                                         "taps-created " + std::to_string(got));
 }
 
-std::optional<Failure> ExpectFrontmost::run(const Step& step) const {
+Outcome ExpectFrontmost::run(const Step& step) const {
     system::Session& session = step.session();
     auto want = step.resolve(app);
     if (!want) {
@@ -206,13 +207,13 @@ std::optional<Failure> ExpectFrontmost::run(const Step& step) const {
     // `nameless` is any application without a bundle identifier, Skelvane's own process too when
     // its bundle declares none.
     if (app.kind == AppRef::Kind::nameless && got != nullptr && !got->bundleIdentifier()) {
-        return std::nullopt;
+        return {};
     }
-    return got == *want ? std::nullopt
+    return got == *want ? Outcome{}
                         : step.expected("frontmost " + app.text, "frontmost " + step.appName(got));
 }
 
-std::optional<Failure> ExpectDelivered::run(const Step& step) const {
+Outcome ExpectDelivered::run(const Step& step) const {
     auto target = step.resolve(app);
     if (!target) {
         return step.expected("events delivered to " + app.text, target.error());
@@ -233,19 +234,19 @@ std::optional<Failure> ExpectDelivered::run(const Step& step) const {
                      "nothing more delivered to " + app.text});
 }
 
-std::optional<Failure> ExpectNotified::run(const Step& step) const {
+Outcome ExpectNotified::run(const Step& step) const {
     system::Session& session = step.session();
     const std::string name = word(notifiedPropertyWords, property);
     const int got = session.announcements.take(name);
-    return got == count ? std::nullopt
+    return got == count ? Outcome{}
                         : step.expected("notified " + name + " " + std::to_string(count),
                                         std::to_string(got));
 }
 
-std::optional<Failure> ExpectPrompts::run(const Step& step) const {
+Outcome ExpectPrompts::run(const Step& step) const {
     system::Session& session = step.session();
     const int got = session.trust.prompts();
-    return got == count ? std::nullopt
+    return got == count ? Outcome{}
                         : step.expected("prompts " + std::to_string(count),
                                         "prompts " + std::to_string(got));
 }

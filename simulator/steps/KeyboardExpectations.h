@@ -24,7 +24,7 @@ struct ExpectCutMode {
     bool operator==(const ExpectCutMode&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 inline constexpr Words<bool, 2> permissionWords{{{"granted", true}, {"missing", false}}};
@@ -34,7 +34,7 @@ struct ExpectPermissions {
     bool operator==(const ExpectPermissions&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class TapState { none, enabled, disabled };
@@ -47,7 +47,7 @@ struct ExpectTap {
     bool operator==(const ExpectTap&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectTapsCreated {
@@ -55,7 +55,7 @@ struct ExpectTapsCreated {
     bool operator==(const ExpectTapsCreated&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectFrontmost {
@@ -63,7 +63,7 @@ struct ExpectFrontmost {
     bool operator==(const ExpectFrontmost&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class DeliveredKind { down, up, flags };
@@ -91,7 +91,7 @@ struct ExpectDelivered {
     bool operator==(const ExpectDelivered&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     // `down CHORD [marked]`, `up CHORD [marked]` or `flags MODS`.
     Result<void, ParseError> addLine(const TokenLine& line);
     void clearPositions() { clearEntryPositions(events); }
@@ -111,7 +111,7 @@ struct ExpectNotified {
     bool operator==(const ExpectNotified&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectPrompts {
@@ -119,7 +119,7 @@ struct ExpectPrompts {
     bool operator==(const ExpectPrompts&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

@@ -17,7 +17,7 @@ struct KeyboardLayoutSetup {
 
     std::string describe() const { return "keyboard layout " + word(keyboardLayoutWords, layout); }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         step.session().inputSources.setLayout(layout);
         step.session().note("input sources",
                             "the keyboard layout is " + word(keyboardLayoutWords, layout));

@@ -17,7 +17,7 @@ struct KeyboardSwitch {
 
     std::string describe() const { return "keyboard switch " + word(keyboardLayoutWords, layout); }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         step.session().inputSources.selectLayout(layout);
         return step.settleHere();
     }

@@ -15,7 +15,7 @@ struct LoginItemApprove {
 
     std::string describe() const { return "loginitem approve"; }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         step.session().loginItems.approve();
         return step.settleHere();
     }

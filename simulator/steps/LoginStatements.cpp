@@ -11,6 +11,7 @@ namespace skelvane::scenario {
 
 using simulator::Failure;
 using simulator::notRunning;
+using simulator::Outcome;
 using simulator::Step;
 
 namespace {
@@ -151,51 +152,50 @@ std::string ExpectLoginItemCalls::describe() const {
     return "expect loginitem calls " + word(loginCallWords, call) + " " + std::to_string(count);
 }
 
-std::optional<Failure> LoginItemStatus::run(const Step& step) const {
+Outcome LoginItemStatus::run(const Step& step) const {
     system::Session& session = step.session();
     session.loginItems.status = storeStatus(status);
     return step.settleHere();
 }
 
-std::optional<Failure> LoginItemRegister::run(const Step& step) const {
+Outcome LoginItemRegister::run(const Step& step) const {
     system::Session& session = step.session();
     session.loginItems.registerOutcome = storeOutcome(outcome);
     session.loginItems.registerError = description;
     return step.settleHere();
 }
 
-std::optional<Failure> LoginItemUnregister::run(const Step& step) const {
+Outcome LoginItemUnregister::run(const Step& step) const {
     system::Session& session = step.session();
     session.loginItems.unregisterOutcome = storeOutcome(outcome);
     session.loginItems.unregisterError = description;
     return step.settleHere();
 }
 
-std::optional<Failure> ExpectLaunchAtLogin::run(const Step& step) const {
+Outcome ExpectLaunchAtLogin::run(const Step& step) const {
     system::Session& session = step.session();
     const std::string want = "launch-at-login " + word(onOffWords, on);
     if (!session.skelvaneRunning()) {
         return step.expected(want, std::string(notRunning));
     }
     const bool got = LaunchManager::shared().isEnabled;
-    return got == on ? std::nullopt
-                     : step.expected(want, "launch-at-login " + word(onOffWords, got));
+    return got == on ? Outcome{} : step.expected(want, "launch-at-login " + word(onOffWords, got));
 }
 
-std::optional<Failure> ExpectLoginItemStatus::run(const Step& step) const {
+Outcome ExpectLoginItemStatus::run(const Step& step) const {
     system::Session& session = step.session();
     const auto want = storeStatus(status);
     const auto got = session.loginItems.status;
-    return got == want ? std::nullopt : step.expected(statusText(want), statusText(got));
+    return got == want ? Outcome{} : step.expected(statusText(want), statusText(got));
 }
 
-std::optional<Failure> ExpectLoginItemCalls::run(const Step& step) const {
+Outcome ExpectLoginItemCalls::run(const Step& step) const {
     system::Session& session = step.session();
     const bool registering = call == LoginCall::registerItem;
     const int got =
         registering ? session.loginItems.registerCalls : session.loginItems.unregisterCalls;
     const std::string what = "loginitem calls " + word(loginCallWords, call) + " ";
-    return got == count ? std::nullopt
+    return got == count ? Outcome{}
                         : step.expected(what + std::to_string(count), what + std::to_string(got));
 }
 

@@ -24,7 +24,7 @@ struct LoginItemStatus {
     bool operator==(const LoginItemStatus&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class LoginOutcome { ok, approval, fail };
@@ -42,7 +42,7 @@ struct LoginItemRegister {
     bool operator==(const LoginItemRegister&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // `outcome` is never approval; `description` is set only when `outcome` is fail.
@@ -52,7 +52,7 @@ struct LoginItemUnregister {
     bool operator==(const LoginItemUnregister&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectLaunchAtLogin {
@@ -60,7 +60,7 @@ struct ExpectLaunchAtLogin {
     bool operator==(const ExpectLaunchAtLogin&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectLoginItemStatus {
@@ -68,7 +68,7 @@ struct ExpectLoginItemStatus {
     bool operator==(const ExpectLoginItemStatus&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class LoginCall { registerItem, unregisterItem };
@@ -82,7 +82,7 @@ struct ExpectLoginItemCalls {
     bool operator==(const ExpectLoginItemCalls&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

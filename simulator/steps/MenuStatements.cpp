@@ -13,6 +13,7 @@ using simulator::BlockWording;
 using simulator::compareBlock;
 using simulator::Failure;
 using simulator::notRunning;
+using simulator::Outcome;
 using simulator::Step;
 using system::Owner;
 using system::WorkItem;
@@ -180,13 +181,13 @@ std::string ExpectRunning::describe() const {
     return "expect running " + word(yesNoWords, running);
 }
 
-std::optional<Failure> Language::run(const Step& step) const {
+Outcome Language::run(const Step& step) const {
     system::Session& session = step.session();
     session.preferences.language = code;
     return step.settleHere();
 }
 
-std::optional<Failure> MenuChoose::run(const Step& step) const {
+Outcome MenuChoose::run(const Step& step) const {
     system::Session& session = step.session();
     const auto& item = session.menuBar.skelvaneItem();
     if (!session.skelvaneRunning() || !item) {
@@ -225,7 +226,7 @@ std::optional<Failure> MenuChoose::run(const Step& step) const {
                          "a menu of " + (titles.empty() ? std::string("nothing") : titles));
 }
 
-std::optional<Failure> MenuOpen::run(const Step& step) const {
+Outcome MenuOpen::run(const Step& step) const {
     system::Session& session = step.session();
     const auto& item = session.menuBar.skelvaneItem();
     if (!session.skelvaneRunning() || !item) {
@@ -236,25 +237,25 @@ std::optional<Failure> MenuOpen::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> MenuClose::run(const Step& step) const {
+Outcome MenuClose::run(const Step& step) const {
     system::Session& session = step.session();
     // Skelvane's ending closes its menu: closing it again then changes nothing.
     session.closeSkelvaneMenu();
     return step.settleHere();
 }
 
-std::optional<Failure> ExpectIcon::run(const Step& step) const {
+Outcome ExpectIcon::run(const Step& step) const {
     system::Session& session = step.session();
     const auto& item = session.menuBar.skelvaneItem();
     const std::string want = "icon " + quoteAsSource(symbol);
     if (!session.skelvaneRunning() || !item) {
         return step.expected(want, std::string(notRunning));
     }
-    return item->symbol == symbol ? std::nullopt
+    return item->symbol == symbol ? Outcome{}
                                   : step.expected(want, "icon " + quoteAsSource(item->symbol));
 }
 
-std::optional<Failure> ExpectMenu::run(const Step& step) const {
+Outcome ExpectMenu::run(const Step& step) const {
     system::Session& session = step.session();
     const auto& item = session.menuBar.skelvaneItem();
     if (!session.skelvaneRunning() || !item) {
@@ -272,11 +273,11 @@ std::optional<Failure> ExpectMenu::run(const Step& step) const {
                      "the end of the menu"});
 }
 
-std::optional<Failure> ExpectRunning::run(const Step& step) const {
+Outcome ExpectRunning::run(const Step& step) const {
     system::Session& session = step.session();
     const bool got = session.skelvaneRunning();
     auto text = [](bool value) { return "running " + word(yesNoWords, value); };
-    return got == running ? std::nullopt : step.expected(text(running), text(got));
+    return got == running ? Outcome{} : step.expected(text(running), text(got));
 }
 
 }  // namespace skelvane::scenario

@@ -20,7 +20,7 @@ struct Language {
     bool operator==(const Language&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // Opens the menu, unless it is open, and chooses; the menu is closed afterwards.
@@ -29,7 +29,7 @@ struct MenuChoose {
     bool operator==(const MenuChoose&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     void follow(StatementContext& context) const { context.menuOpen = false; }
 };
 
@@ -40,7 +40,7 @@ struct MenuOpen {
     bool operator==(const MenuOpen&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     void follow(StatementContext& context) const { context.menuOpen = true; }
 };
 
@@ -48,7 +48,7 @@ struct MenuClose {
     bool operator==(const MenuClose&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     void follow(StatementContext& context) const { context.menuOpen = false; }
 };
 
@@ -57,7 +57,7 @@ struct ExpectIcon {
     bool operator==(const ExpectIcon&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // One line of an `expect menu` block, at its own line and column: a separator (`---`), or an item.
@@ -79,7 +79,7 @@ struct ExpectMenu {
     bool operator==(const ExpectMenu&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     // `"TITLE" [symbol "SYMBOL"] [disabled]`, or `---` for a separator.
     Result<void, ParseError> addLine(const TokenLine& line);
     void clearPositions() { clearEntryPositions(entries); }
@@ -90,7 +90,7 @@ struct ExpectRunning {
     bool operator==(const ExpectRunning&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

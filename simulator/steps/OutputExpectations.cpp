@@ -11,6 +11,7 @@ namespace skelvane::scenario {
 using simulator::BlockWording;
 using simulator::compareBlock;
 using simulator::Failure;
+using simulator::Outcome;
 using simulator::Step;
 
 namespace {
@@ -85,23 +86,23 @@ std::string ExpectOpened::describe() const {
     return describeBlock("expect opened", urls, describeTextLine);
 }
 
-std::optional<Failure> ExpectFile::run(const Step& step) const {
+Outcome ExpectFile::run(const Step& step) const {
     system::Session& session = step.session();
     const std::string want = "file " + path + " " + quoteAsSource(content);
     auto got = session.sandbox.readFile(path);
     if (!got) {
         return step.expected(want, got.error());
     }
-    return *got == content ? std::nullopt : step.expected(want, quoteForMessage(*got));
+    return *got == content ? Outcome{} : step.expected(want, quoteForMessage(*got));
 }
 
-std::optional<Failure> ExpectNoFile::run(const Step& step) const {
+Outcome ExpectNoFile::run(const Step& step) const {
     system::Session& session = step.session();
     return session.sandbox.exists(path) ? step.expected("no file " + path, "an item at " + path)
-                                        : std::nullopt;
+                                        : Outcome{};
 }
 
-std::optional<Failure> ExpectStdout::run(const Step& step) const {
+Outcome ExpectStdout::run(const Step& step) const {
     system::Session& session = step.session();
     const auto got = session.standardOutput.takeUnchecked();
     return compareBlock(
@@ -112,7 +113,7 @@ std::optional<Failure> ExpectStdout::run(const Step& step) const {
         BlockWording{"nothing", "nothing more", "nothing on stdout", "nothing more on stdout"});
 }
 
-std::optional<Failure> ExpectOpened::run(const Step& step) const {
+Outcome ExpectOpened::run(const Step& step) const {
     system::Session& session = step.session();
     const auto got = session.urlHandlers.takeUnchecked();
     return compareBlock(

@@ -21,7 +21,7 @@ struct ExpectFile {
     bool operator==(const ExpectFile&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectNoFile {
@@ -29,7 +29,7 @@ struct ExpectNoFile {
     bool operator==(const ExpectNoFile&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectStdout {
@@ -37,7 +37,7 @@ struct ExpectStdout {
     bool operator==(const ExpectStdout&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     Result<void, ParseError> addLine(const TokenLine& line) {
         return addEntry(lines, line, parseTextEntry);
     }
@@ -49,7 +49,7 @@ struct ExpectOpened {
     bool operator==(const ExpectOpened&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     Result<void, ParseError> addLine(const TokenLine& line) {
         return addEntry(urls, line, parseTextEntry);
     }

@@ -28,13 +28,13 @@ struct ExpectPasteboardChanges {
         return text;
     }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         auto& checked = step.kept<CheckedChangeCount>();
         const std::int64_t now = step.session().pasteboard.changeCount();
         const std::int64_t rose = now - checked.count;
         checked.count = now;
         if (rose == count) {
-            return std::nullopt;
+            return {};
         }
         return step.expected("pasteboard changes " + std::to_string(count),
                              "pasteboard changes " + std::to_string(rose));

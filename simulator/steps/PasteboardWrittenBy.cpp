@@ -16,7 +16,7 @@ struct PasteboardWrittenBy {
 
     std::string describe() const { return "pasteboard written-by " + app.text; }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         auto writer = step.resolve(app);
         if (!writer) {
             return step.fail(writer.error());

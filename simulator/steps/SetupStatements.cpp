@@ -8,6 +8,7 @@
 namespace skelvane::scenario {
 
 using simulator::Failure;
+using simulator::Outcome;
 using simulator::Step;
 
 namespace {
@@ -95,7 +96,7 @@ std::string Launch::describe() const {
     return "launch";
 }
 
-std::optional<Failure> Trust::run(const Step& step) const {
+Outcome Trust::run(const Step& step) const {
     system::Session& session = step.session();
     session.trust.setTrusted(on);
     session.note("trust", on ? "Skelvane is trusted for Accessibility"
@@ -103,7 +104,7 @@ std::optional<Failure> Trust::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Frontmost::run(const Step& step) const {
+Outcome Frontmost::run(const Step& step) const {
     system::Session& session = step.session();
     auto resolved = step.resolve(app);
     if (!resolved) {
@@ -113,14 +114,14 @@ std::optional<Failure> Frontmost::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Fault::run(const Step& step) const {
+Outcome Fault::run(const Step& step) const {
     system::Session& session = step.session();
     (kind == FaultKind::tapCreate ? session.faults.tapCreateFails
                                   : session.faults.eventCreateFails) = fail;
     return step.settleHere();
 }
 
-std::optional<Failure> Folder::run(const Step& step) const {
+Outcome Folder::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto made = session.sandbox.makeFolder(path); !made) {
         return step.fail(made.error());
@@ -128,7 +129,7 @@ std::optional<Failure> Folder::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Volume::run(const Step& step) const {
+Outcome Volume::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto added = session.volumes.add(name); !added) {
         return step.fail(added.error());
@@ -136,7 +137,7 @@ std::optional<Failure> Volume::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> File::run(const Step& step) const {
+Outcome File::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto written = session.sandbox.writeFile(path, content); !written) {
         return step.fail(written.error());
@@ -144,7 +145,7 @@ std::optional<Failure> File::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Launch::run(const Step& step) const {
+Outcome Launch::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto laidOut = step.layOutBundle(); !laidOut) {
         return step.fail(laidOut.error());

@@ -17,7 +17,7 @@ struct Trust {
     bool operator==(const Trust&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Frontmost {
@@ -25,7 +25,7 @@ struct Frontmost {
     bool operator==(const Frontmost&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class FaultKind { tapCreate, eventCreate };
@@ -41,7 +41,7 @@ struct Fault {
     bool operator==(const Fault&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Folder {
@@ -49,7 +49,7 @@ struct Folder {
     bool operator==(const Folder&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // `volume NAME`: the folder NAME at the top of the sandbox, made when missing, is the root of a
@@ -59,7 +59,7 @@ struct Volume {
     bool operator==(const Volume&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct File {
@@ -68,14 +68,14 @@ struct File {
     bool operator==(const File&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Launch {
     bool operator==(const Launch&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
     // Every later `launch` is refused: Skelvane is launched at most once.
     void follow(StatementContext& context) const { context.launched = true; }
 };

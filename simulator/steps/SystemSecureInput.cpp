@@ -16,7 +16,7 @@ struct SystemSecureInput {
 
     std::string describe() const { return "system secure-input " + word(onOffWords, on); }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         step.session().events.setSecureInput(on);
         return step.settleHere();
     }

@@ -9,6 +9,7 @@
 namespace skelvane::scenario {
 
 using simulator::Failure;
+using simulator::Outcome;
 using simulator::Step;
 using Role = system::WindowElement::Role;
 
@@ -121,25 +122,25 @@ std::string ExpectWindowCount::describe() const {
     return "expect windows " + window + " " + std::to_string(count);
 }
 
-std::optional<Failure> ExpectWindowOpen::run(const Step& step) const {
+Outcome ExpectWindowOpen::run(const Step& step) const {
     const bool got = step.window(window) != nullptr;
     auto text = [this](bool value) {
         return "window " + window + " " + word(windowStateWords, value);
     };
-    return got == open ? std::nullopt : step.expected(text(open), text(got));
+    return got == open ? Outcome{} : step.expected(text(open), text(got));
 }
 
-std::optional<Failure> ExpectWindowTitle::run(const Step& step) const {
+Outcome ExpectWindowTitle::run(const Step& step) const {
     const std::string want = "window " + window + " title " + quoteAsSource(title);
     auto* record = step.window(window);
     if (record == nullptr) {
         return step.expected(want, "no such window open");
     }
-    return record->title == title ? std::nullopt
+    return record->title == title ? Outcome{}
                                   : step.expected(want, "title " + quoteAsSource(record->title));
 }
 
-std::optional<Failure> ExpectWindowSize::run(const Step& step) const {
+Outcome ExpectWindowSize::run(const Step& step) const {
     const std::string want = "window " + window + " size " +
                              sizeText(static_cast<double>(width), static_cast<double>(height));
     auto* record = step.window(window);
@@ -148,11 +149,11 @@ std::optional<Failure> ExpectWindowSize::run(const Step& step) const {
     }
     const bool same = record->width == static_cast<double>(width) &&
                       record->height == static_cast<double>(height);
-    return same ? std::nullopt
+    return same ? Outcome{}
                 : step.expected(want, "size " + sizeText(record->width, record->height));
 }
 
-std::optional<Failure> ExpectWindowResizable::run(const Step& step) const {
+Outcome ExpectWindowResizable::run(const Step& step) const {
     auto text = [this](bool value) {
         return "window " + window + " resizable " + word(yesNoWords, value);
     };
@@ -160,11 +161,11 @@ std::optional<Failure> ExpectWindowResizable::run(const Step& step) const {
     if (record == nullptr) {
         return step.expected(text(resizable), "no such window open");
     }
-    return record->resizable == resizable ? std::nullopt
+    return record->resizable == resizable ? Outcome{}
                                           : step.expected(text(resizable), text(record->resizable));
 }
 
-std::optional<Failure> ExpectWindowText::run(const Step& step) const {
+Outcome ExpectWindowText::run(const Step& step) const {
     const std::string want =
         "window " + window + " " + word(windowTextWords, shown) + " " + quoteAsSource(text);
     auto* record = step.window(window);
@@ -173,15 +174,15 @@ std::optional<Failure> ExpectWindowText::run(const Step& step) const {
     }
     const bool got = showsText(record->content, text);
     if (got == shown) {
-        return std::nullopt;
+        return {};
     }
     return step.expected(want, got ? "it shown" : "it not shown");
 }
 
-std::optional<Failure> ExpectWindowCount::run(const Step& step) const {
+Outcome ExpectWindowCount::run(const Step& step) const {
     system::Session& session = step.session();
     const int got = session.windowServer.count(window);
-    return got == count ? std::nullopt
+    return got == count ? Outcome{}
                         : step.expected("windows " + window + " " + std::to_string(count),
                                         std::to_string(got));
 }

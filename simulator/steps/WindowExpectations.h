@@ -21,7 +21,7 @@ struct ExpectWindowOpen {
     bool operator==(const ExpectWindowOpen&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectWindowTitle {
@@ -30,7 +30,7 @@ struct ExpectWindowTitle {
     bool operator==(const ExpectWindowTitle&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // The content size in points.
@@ -41,7 +41,7 @@ struct ExpectWindowSize {
     bool operator==(const ExpectWindowSize&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectWindowResizable {
@@ -50,7 +50,7 @@ struct ExpectWindowResizable {
     bool operator==(const ExpectWindowResizable&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 // `shows "TEXT"` when `shown`, `lacks "TEXT"` otherwise.
@@ -61,7 +61,7 @@ struct ExpectWindowText {
     bool operator==(const ExpectWindowText&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct ExpectWindowCount {
@@ -70,7 +70,7 @@ struct ExpectWindowCount {
     bool operator==(const ExpectWindowCount&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

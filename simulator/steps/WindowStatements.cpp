@@ -9,6 +9,7 @@ namespace skelvane::scenario {
 
 using simulator::Failure;
 using simulator::InfoChange;
+using simulator::Outcome;
 using simulator::Step;
 using system::Owner;
 using system::WorkItem;
@@ -145,17 +146,17 @@ std::string Snapshot::describe() const {
     return "snapshot " + shown + " " + quoteAsSource(file);
 }
 
-std::optional<Failure> BundleKey::run(const Step& step) const {
+Outcome BundleKey::run(const Step& step) const {
     step.editBundle(InfoChange{false, *this});
     return step.settleHere();
 }
 
-std::optional<Failure> BundleInfoAbsent::run(const Step& step) const {
+Outcome BundleInfoAbsent::run(const Step& step) const {
     step.editBundle(InfoChange{true, {}});
     return step.settleHere();
 }
 
-std::optional<Failure> Click::run(const Step& step) const {
+Outcome Click::run(const Step& step) const {
     system::Session& session = step.session();
     auto* record = step.window(window);
     if (record == nullptr) {
@@ -182,7 +183,7 @@ std::optional<Failure> Click::run(const Step& step) const {
                          titles.empty() ? std::string("no buttons") : "buttons " + titles);
 }
 
-std::optional<Failure> Close::run(const Step& step) const {
+Outcome Close::run(const Step& step) const {
     system::Session& session = step.session();
     auto* record = step.window(window);
     if (record == nullptr) {
@@ -193,7 +194,7 @@ std::optional<Failure> Close::run(const Step& step) const {
     return step.settleHere();
 }
 
-std::optional<Failure> Snapshot::run(const Step& step) const {
+Outcome Snapshot::run(const Step& step) const {
     system::Session& session = step.session();
     if (auto taken = simulator::takeSnapshot(session, *this); !taken) {
         return step.fail(taken.error());

@@ -24,14 +24,14 @@ struct BundleKey {
     bool operator==(const BundleKey&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct BundleInfoAbsent {
     bool operator==(const BundleInfoAbsent&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Click {
@@ -40,7 +40,7 @@ struct Click {
     bool operator==(const Click&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 struct Close {
@@ -48,7 +48,7 @@ struct Close {
     bool operator==(const Close&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 enum class SnapshotTarget { window, menu, menubar };
@@ -63,7 +63,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 
     std::string describe() const;
-    std::optional<simulator::Failure> run(const simulator::Step& step) const;
+    simulator::Outcome run(const simulator::Step& step) const;
 };
 
 }  // namespace skelvane::scenario

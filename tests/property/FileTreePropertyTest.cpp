@@ -185,8 +185,8 @@ std::vector<std::string> runReal(const Predicted& predicted, std::string& proble
         simulator::watchInvariants(session);
         simulator::Interpreter interpreter(session, {});
         for (std::size_t i = 0; i < predicted.statements.size(); ++i) {
-            if (auto failure = interpreter.execute(predicted.statements[i])) {
-                report += "failed: " + failure->message + "\n";
+            if (auto outcome = interpreter.execute(predicted.statements[i]); !outcome) {
+                report += "failed: " + outcome.error().message + "\n";
                 return 0;
             }
             if (i + 1 >= predicted.setupSize) {

@@ -268,8 +268,8 @@ TEST(KeyboardProperty, CounterexampleTextIsAScenarioThatTheRealSessionPasses) {
         const auto child = simulator::runInFreshProcess([&](std::string& report) {
             system::Session session;
             simulator::Interpreter interpreter(session, {});
-            if (auto failure = interpreter.run(*parsed)) {
-                report = std::to_string(failure->line) + ": " + failure->message;
+            if (auto outcome = interpreter.run(*parsed); !outcome) {
+                report = std::to_string(outcome.error().line) + ": " + outcome.error().message;
                 return 1;
             }
             return 0;

@@ -248,16 +248,16 @@ RealRun runInRealSession(const std::vector<Step>& steps) {
         simulator::watchInvariants(session);
         simulator::Interpreter interpreter(session, {});
         for (const auto& statement : preamble()) {
-            if (auto failure = interpreter.execute(statement)) {
-                report += "failed: " + failure->message + "\n";
+            if (auto outcome = interpreter.execute(statement); !outcome) {
+                report += "failed: " + outcome.error().message + "\n";
                 return 0;
             }
         }
         bool namelessNamed = false;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             namelessNamed = namelessNamed || namesNameless(steps[i]);
-            if (auto failure = interpreter.execute(statements[i])) {
-                report += "failed: " + failure->message + "\n";
+            if (auto outcome = interpreter.execute(statements[i]); !outcome) {
+                report += "failed: " + outcome.error().message + "\n";
                 return 0;
             }
             report += format(observe(session, namelessNamed)) + "\n";

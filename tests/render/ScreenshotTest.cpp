@@ -39,8 +39,8 @@ QImage gallery(const char* scenario, scenario::SnapshotTarget target, const char
             return 1;
         }
         simulator::Interpreter interpreter(session, {});
-        if (auto failure = interpreter.run(*parsed)) {
-            report = failure->message;
+        if (auto outcome = interpreter.run(*parsed); !outcome) {
+            report = outcome.error().message;
             return 1;
         }
         auto image = simulator::renderSnapshot(session, target, window, 1);

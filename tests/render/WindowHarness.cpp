@@ -62,8 +62,9 @@ simulator::ChildResult withWindow(
         }
         system::Session session;
         simulator::Interpreter interpreter(session, {});
-        if (auto failure = interpreter.run(*parsed)) {
-            report = "scenario line " + std::to_string(failure->line) + ": " + failure->message;
+        if (auto outcome = interpreter.run(*parsed); !outcome) {
+            report = "scenario line " + std::to_string(outcome.error().line) + ": " +
+                     outcome.error().message;
             return 1;
         }
         const system::WindowRecord* record = session.windowServer.findByIdentifier(window);

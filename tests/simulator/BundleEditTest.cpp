@@ -22,8 +22,8 @@ std::string bundleCopyAfterEachLine(const std::string& source) {
         Interpreter interpreter(session, {});
         const auto copy = session.scratch.root() / "Skelvane.app";
         for (const auto& statement : parsed->statements) {
-            if (auto failure = interpreter.execute(statement)) {
-                report += "failed: " + failure->message;
+            if (auto outcome = interpreter.execute(statement); !outcome) {
+                report += "failed: " + outcome.error().message;
                 return 1;
             }
             report += std::filesystem::exists(copy) ? "copy " : "none ";
