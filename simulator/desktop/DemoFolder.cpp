@@ -29,7 +29,7 @@ constexpr DemoFile demoFiles[] = {
 
 }  // namespace
 
-std::optional<std::string> makeDemoFolder(fs::path& made) {
+Result<fs::path> makeDemoFolder() {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
     if (error) {
@@ -37,19 +37,19 @@ std::optional<std::string> makeDemoFolder(fs::path& made) {
     }
     std::string pattern = (base / "skelvane-desktop-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        return "cannot make a demo folder in " + base.string() + ": " + std::strerror(errno);
+        return err("cannot make a demo folder in " + base.string() + ": " + std::strerror(errno));
     }
-    made = pattern;
+    fs::path made = pattern;
     for (const DemoFile& file : demoFiles) {
         const fs::path path = made / file.path;
         fs::create_directories(path.parent_path(), error);
         std::ofstream out(path, std::ios::binary);
         out.write(file.content.data(), static_cast<std::streamsize>(file.content.size()));
         if (error || !out) {
-            return "cannot write " + path.string();
+            return err("cannot write " + path.string());
         }
     }
-    return std::nullopt;
+    return made;
 }
 
 }  // namespace skelvane::desktop

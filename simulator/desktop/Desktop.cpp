@@ -66,9 +66,11 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
             return 2;
         }
         folder = *options.folder;
-    } else if (auto failure = makeDemoFolder(folder)) {
-        problem(*failure);
+    } else if (auto made = makeDemoFolder(); !made) {
+        problem(made.error());
         return 2;
+    } else {
+        folder = std::move(made).value();
     }
     if (!options.screenshot.empty()) {
         std::error_code error;
