@@ -235,8 +235,13 @@ SKELVANE_OBJECT(NSWorkspaceApplicationKey, NSString* const);
 SKELVANE_TYPE(NSUserInterfaceItemIdentifier, NSString*);
 SKELVANE_ENUM(NSTextAlignment, NSInteger);
 SKELVANE_VALUE(NSTextAlignmentLeft, 0);
+#if defined(__arm64__) || defined(__aarch64__)
+SKELVANE_VALUE(NSTextAlignmentRight, 2);
+SKELVANE_VALUE(NSTextAlignmentCenter, 1);
+#else
 SKELVANE_VALUE(NSTextAlignmentRight, 1);
 SKELVANE_VALUE(NSTextAlignmentCenter, 2);
+#endif
 SKELVANE_VALUE(NSTextAlignmentJustified, 3);
 SKELVANE_VALUE(NSTextAlignmentNatural, 4);
 SKELVANE_TYPE(NSControlStateValue, NSInteger);
