@@ -320,6 +320,10 @@ EventSystem::Offered EventSystem::offer(InFlight& flight, TapRecord& tap) {
 }
 
 void EventSystem::deliverToFrontmost(const KeyEvent& event) {
+    if (mainThread_.runLoopMode() == RunLoopMode::eventTracking && keyboardGrab_ &&
+        keyboardGrab_(event)) [[unlikely]] {
+        return;
+    }
     SimApplication* target = applications_.frontmost();
     if (target == nullptr) {
         journal_.note("delivery",

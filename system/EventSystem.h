@@ -137,6 +137,12 @@ class EventSystem {
     // Skelvane's main run loop has changed its mode (MainThread::runLoopMode): what waited for a
     // source that the new mode services goes on, in pieces of main-thread work of its own.
     void runLoopModeChanged();
+    // What takes the keyboard while Skelvane's menu is tracked: handed every event that has
+    // passed the taps while the main run loop is in the event-tracking mode; it returns whether
+    // it took the event, which then reaches no application.
+    using KeyboardGrab = std::function<bool(const KeyEvent&)>;
+    void setKeyboardGrab(KeyboardGrab grab) { keyboardGrab_ = std::move(grab); }
+
     // Events that reached the stream and wait for a tap's source, the first one included.
     std::size_t heldEvents() const { return held_.size(); }
 
@@ -190,6 +196,7 @@ class EventSystem {
     KeyFlags heldModifiers_ = 0;
     Nanoseconds tapTimeout_ = defaultTapTimeout;
     bool secureInput_ = false;
+    KeyboardGrab keyboardGrab_;
 };
 
 // How traces name an event. Key names belong to whoever presents the trace, so it may install a

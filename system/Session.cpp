@@ -37,6 +37,7 @@ Session::Session(SessionFolders folders)
     applications.add(std::make_unique<SimApplication>(
         applications.nextPid(), std::string(settingsBundleIdentifier), "System Settings"));
     applications.setFrontmost(finder_);
+    events.setKeyboardGrab([this](const KeyEvent& event) { return menuTakesKey(event); });
 }
 
 Session::~Session() {
@@ -110,8 +111,55 @@ void Session::openSkelvaneMenu() {
         return;
     }
     note("menu", "Skelvane's menu stays open: its main run loop runs in the event-tracking mode");
+    openMenu_ =
+        menuBar.skelvaneItem() ? menuBar.skelvaneItem()->openMenu() : std::vector<MenuEntry>{};
+    highlighted_.reset();
     mainThread.setRunLoopMode(RunLoopMode::eventTracking);
     events.runLoopModeChanged();
+}
+
+bool Session::menuTakesKey(const KeyEvent& event) {
+    if (!skelvaneMenuOpen()) {
+        return false;
+    }
+    note("menu", "Skelvane's menu takes " + describeEvent(event));
+    if (event.type != KeyEventType::keyDown) {
+        return true;
+    }
+    constexpr KeyCode escape = 53, returnKey = 36, enter = 76, down = 125, up = 126;
+    if (event.keyCode == escape) {
+        closeSkelvaneMenu();
+    } else if (event.keyCode == down || event.keyCode == up) {
+        // The highlight moves to the next enabled item that way and stays on the last one.
+        std::vector<std::size_t> selectable;
+        for (std::size_t index = 0; index < openMenu_.size(); ++index) {
+            if (!openMenu_[index].separator && openMenu_[index].enabled) {
+                selectable.push_back(index);
+            }
+        }
+        if (!selectable.empty()) {
+            const bool forward = event.keyCode == down;
+            std::size_t at = forward ? 0 : selectable.size() - 1;
+            for (std::size_t k = 0; highlighted_ && k < selectable.size(); ++k) {
+                if (selectable[k] == *highlighted_) {
+                    at = forward ? std::min(k + 1, selectable.size() - 1) : (k == 0 ? 0 : k - 1);
+                }
+            }
+            highlighted_ = selectable[at];
+        }
+    } else if ((event.keyCode == returnKey || event.keyCode == enter) && highlighted_) {
+        const MenuEntry chosen = openMenu_[*highlighted_];
+        closeSkelvaneMenu();
+        note("menu", "Return chooses \"" + chosen.title + "\"");
+        mainThread.enqueue(WorkItem{WorkKind::userAction, Owner::skelvane,
+                                    "the menu item chosen with Return runs its action",
+                                    [this, identity = chosen.identity] {
+                                        if (const auto& item = menuBar.skelvaneItem()) {
+                                            item->choose(identity);
+                                        }
+                                    }});
+    }
+    return true;
 }
 
 void Session::closeSkelvaneMenu() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "system/Announcements.h"
 #include "system/InputSources.h"
@@ -87,6 +90,9 @@ class Session : public SessionCore {
     // The user opens Skelvane's menu-bar menu and keeps it open: until it closes, Skelvane's main
     // run loop runs in the event-tracking mode. Closing it, or Skelvane terminating, returns the
     // run loop to the default mode.
+    // While it is open, Skelvane's menu takes the keyboard (after the taps): Escape closes it,
+    // the up and down arrows move the highlight over its enabled items, and Return chooses the
+    // highlighted one, as a click would; every other key does nothing.
     void openSkelvaneMenu();
     void closeSkelvaneMenu();
     bool skelvaneMenuOpen() const { return mainThread.runLoopMode() == RunLoopMode::eventTracking; }
@@ -99,6 +105,11 @@ class Session : public SessionCore {
     void note(std::string_view stage, std::string_view text) const { journal.note(stage, text); }
 
   private:
+    bool menuTakesKey(const KeyEvent& event);
+    // The open menu as it was resolved when it opened, and the index of its highlighted entry.
+    std::vector<MenuEntry> openMenu_;
+    std::optional<std::size_t> highlighted_;
+
     [[noreturn]] static void noSession();
     static inline Session* installed_ = nullptr;
 
