@@ -51,7 +51,7 @@ fail() {
 
 # Every wait is bounded; a loaded machine gets ample time, a broken desktop fails instead of
 # hanging.
-timeout_seconds=30
+timeout_seconds=90
 mark=0
 
 # Remembers how far the log has got, so that the next wait looks only at what comes after it.
