@@ -102,9 +102,9 @@ struct Probe {
     const char* what;
 };
 
-std::function<std::optional<std::string>()> probing(quartz::EventTapCallBack function,
-                                                    std::vector<Probe> probes) {
-    return [function, probes = std::move(probes)]() -> std::optional<std::string> {
+std::function<Result<void>()> probing(quartz::EventTapCallBack function,
+                                      std::vector<Probe> probes) {
+    return [function, probes = std::move(probes)]() -> Result<void> {
         for (const Probe& probe : probes) {
             const Outcome outcome = outcomeOf(function, probe.event);
             if (outcome != probe.expected) {
@@ -114,14 +114,14 @@ std::function<std::optional<std::string>()> probing(quartz::EventTapCallBack fun
                 text += probe.what;
                 text += " where the path ";
                 text += describe(probe.expected);
-                return text;
+                return err(text);
             }
         }
-        return std::nullopt;
+        return {};
     };
 }
 
-std::function<std::optional<std::string>()> probingSkelvane(std::vector<Probe> probes) {
+std::function<Result<void>()> probingSkelvane(std::vector<Probe> probes) {
     return probing(&eventTapCallback, std::move(probes));
 }
 
@@ -141,7 +141,7 @@ std::function<void(long)> skelvaneLoop(Event& event) {
 // The chain a pipeline case needs: the tap that must be its only one, or none.
 enum class Chain { skelvane, skelvaneDisabled, none, floorTap };
 
-std::optional<std::string> checkChain(Chain chain) {
+Result<void> checkChain(Chain chain) {
     auto& bench = BenchSession::shared();
     const auto& taps = bench.session().events.taps();
     const bool right = chain == Chain::none ? taps.empty()
@@ -151,17 +151,16 @@ std::optional<std::string> checkChain(Chain chain) {
                            : taps.front().id == bench.skelvaneTapId() &&
                                  taps.front().enabled == (chain == Chain::skelvane);
     if (!right) {
-        return std::string("the tap chain is not the one the path names");
+        return err("the tap chain is not the one the path names");
     }
-    return std::nullopt;
+    return {};
 }
 
 // The pipeline's event reaches Finder once and unchanged, through the chain the path names.
-std::function<std::optional<std::string>()> probingPipeline(const system::KeyEvent& event,
-                                                            Chain chain) {
-    return [&event, chain]() -> std::optional<std::string> {
-        if (auto wrong = checkChain(chain)) {
-            return wrong;
+std::function<Result<void>()> probingPipeline(const system::KeyEvent& event, Chain chain) {
+    return [&event, chain]() -> Result<void> {
+        if (auto right = checkChain(chain); !right) {
+            return right;
         }
         auto& bench = BenchSession::shared();
         (void)bench.finder().takeUnchecked();
@@ -169,9 +168,9 @@ std::function<std::optional<std::string>()> probingPipeline(const system::KeyEve
         bench.settle();
         const auto received = bench.finder().takeUnchecked();
         if (received.size() != 1 || received.front() != event) {
-            return std::string("Finder did not receive the key once and unchanged");
+            return err("Finder did not receive the key once and unchanged");
         }
-        return std::nullopt;
+        return {};
     };
 }
 
@@ -234,14 +233,13 @@ KeyPath fullCut(const char* name, bool selected, Event& commandX) {
             bench.settle();
             bench.selectFile(false);
         },
-        [selected,
-         swallowed = probingSkelvane({{commandX, Outcome::swallowed,
-                                       "Command+X in Finder"}})]() -> std::optional<std::string> {
+        [selected, swallowed = probingSkelvane(
+                       {{commandX, Outcome::swallowed, "Command+X in Finder"}})]() -> Result<void> {
             auto& bench = BenchSession::shared();
             const auto changeCount = bench.session().pasteboard.changeCount();
             (void)bench.finder().takeUnchecked();
-            if (auto wrong = swallowed()) {
-                return wrong;
+            if (auto took = swallowed(); !took) {
+                return took;
             }
             bench.settle();
             const auto received = bench.finder().takeUnchecked();
@@ -249,11 +247,11 @@ KeyPath fullCut(const char* name, bool selected, Event& commandX) {
             if (!bench.handler().isCutModeActive.get() || copied != selected ||
                 received.size() != 2 || received[0].userData != syntheticEventMarker ||
                 received[1].userData != syntheticEventMarker) {
-                return std::string(selected
-                                       ? "the cut did not set cut mode with Finder's copy"
-                                       : "the cut did not set cut mode, Finder copying nothing");
+                return err(
+                    std::string(selected ? "the cut did not set cut mode with Finder's copy"
+                                         : "the cut did not set cut mode, Finder copying nothing"));
             }
-            return std::nullopt;
+            return {};
         }};
 }
 
@@ -269,9 +267,9 @@ KeyPath pipelinePath(const char* name, Chain chain, std::function<void()> change
                    },
                    pipelineLoop(event),
                    [name, chain, undo] {
-                       if (auto wrong = checkChain(chain)) {
+                       if (auto right = checkChain(chain); !right) {
                            std::fprintf(stderr, "bench: %s after a batch: %s\n", name,
-                                        wrong->c_str());
+                                        right.error().c_str());
                            std::abort();
                        }
                        settle();
@@ -368,11 +366,11 @@ void checkPath(const KeyPath& path) {
     }
     checked[index] = true;
     path.prepare();
-    const auto wrong = path.check();
+    const auto took = path.check();
     path.finish();
-    if (wrong) {
+    if (!took) {
         std::fprintf(stderr, "bench: %s does not take its path: %s\n", path.name.c_str(),
-                     wrong->c_str());
+                     took.error().c_str());
         std::abort();
     }
 }

@@ -5,20 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "common/Result.h"
+
 namespace skelvane::bench {
 
 // One path a keystroke can take, as a benchmark case. `run(n)` does the timed work of n events in
 // a row; `prepare` puts the session into the state the path needs and `finish` runs what the
 // batch left queued, both untimed and outside the allocation count. `check`, called on a session
-// that `prepare` has just prepared and before `finish`, tries the path's event once: it says what
-// happened instead when the event did not take the path the case is named after. `floor` names
+// that `prepare` has just prepared and before `finish`, tries the path's event once: it fails with
+// what happened instead when the event did not take the path the case is named after. `floor` names
 // the case the path's ratio is taken against: the floor callback in the same session state.
 struct KeyPath {
     std::string name;
     std::function<void()> prepare;
     std::function<void(long n)> run;
     std::function<void()> finish;
-    std::function<std::optional<std::string>()> check;
+    std::function<Result<void>()> check;
     std::string floor = "floor";
 };
 
