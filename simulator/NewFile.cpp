@@ -83,4 +83,44 @@ Result<void> writeNewFile(std::string_view relative, std::string_view bytes) {
     return {};
 }
 
+Result<void> replaceFileIn(int folder, std::string_view name, std::string_view bytes) {
+    if (auto checked = checkItemName(name); !checked) {
+        return err(describe(checked.error(), "its folder"));
+    }
+    const std::string target(name);
+    struct stat status {};
+    if (::fstatat(folder, target.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(status.st_mode)) {
+            return err("is a symbolic link; nothing is written through one");
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return err("is not a regular file; nothing is written over it");
+        }
+    }
+    const std::string temporary = "." + target + ".partial-" + std::to_string(::getpid());
+    Descriptor file(::openat(folder, temporary.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.get() < 0) {
+        return err("cannot be made: " + std::string(std::strerror(errno)));
+    }
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(file.get(), bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            const int reason = errno;
+            ::unlinkat(folder, temporary.c_str(), 0);
+            return err("cannot be written: " + std::string(std::strerror(reason)));
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    if (::renameat(folder, temporary.c_str(), folder, target.c_str()) != 0) {
+        const int reason = errno;
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return err("cannot be put in place: " + std::string(std::strerror(reason)));
+    }
+    return {};
+}
+
 }  // namespace skelvane::simulator

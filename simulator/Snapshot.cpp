@@ -1,10 +1,16 @@
 #include "simulator/Snapshot.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <variant>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "common/Descriptor.h"
 #include "platform/ui/Toolkit.h"
 #include "render/Menu.h"
 #include "render/MenuBar.h"
@@ -115,9 +121,12 @@ constexpr Picture pictures[] = {
 int writeGallery(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) {
-        printLine(folder + ": cannot create the folder: " + error.message());
-        return 1;
+    // The folder named is the one written to, whatever is later put at its name.
+    const Descriptor into(error ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (into.get() < 0) {
+        printLine(folder + ": cannot create the folder: " +
+                  (error ? error.message() : std::string(std::strerror(errno))));
+        return 2;
     }
     int status = 0;
     for (const Picture& picture : pictures) {
@@ -144,7 +153,12 @@ int writeGallery(const std::string& folder) {
                 report = image.error();
                 return 1;
             }
-            if (auto saved = render::savePng(*image, file); !saved) {
+            const std::string png = render::encodePng(*image);
+            if (png.empty()) {
+                report = "cannot be encoded as a PNG";
+                return 1;
+            }
+            if (auto saved = replaceFileIn(into.get(), picture.file, png); !saved) {
                 report = saved.error();
                 return 1;
             }

@@ -22,7 +22,9 @@ Result<QImage> renderSnapshot(system::Session& session, scenario::SnapshotTarget
 Result<void> takeSnapshot(system::Session& session, const scenario::Snapshot& shot);
 
 // Writes the gallery's pictures into `folder`, each from a fresh session in a fresh process, and
-// prints one line per picture. Exit status 0 when every picture was written, 1 otherwise.
+// prints one line per picture. Exit status 0 when every picture was written, 2 when the folder
+// cannot be made or opened, 1 otherwise. A picture replaces a regular file of its name as a whole
+// and is never written through a symbolic link: one of its names there fails that picture.
 int writeGallery(const std::string& folder);
 
 }  // namespace skelvane::simulator
