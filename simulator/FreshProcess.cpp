@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "simulator/Interruption.h"
+
 namespace skelvane::simulator {
 
 namespace {
@@ -43,6 +45,7 @@ ChildResult runInFreshProcess(const std::function<int(std::string& report)>& bod
         return result;
     }
     if (child == 0) {
+        Interruption::restoreDefaultsInChild();
         ::close(pipeFds[0]);
         std::string report;
         const int status = body(report);
@@ -58,6 +61,7 @@ ChildResult runInFreshProcess(const std::function<int(std::string& report)>& bod
         ::_exit(sent ? status : 125);
     }
     ::close(pipeFds[1]);
+    Interruption::setChild(child);
     std::string received;
     char buffer[4096];
     for (;;) {
@@ -74,10 +78,12 @@ ChildResult runInFreshProcess(const std::function<int(std::string& report)>& bod
     int waitStatus = 0;
     while (::waitpid(child, &waitStatus, 0) < 0) {
         if (errno != EINTR) {
+            Interruption::setChild(0);
             result.problem = std::string("cannot wait for the child: ") + std::strerror(errno);
             return result;
         }
     }
+    Interruption::setChild(0);
     if (WIFSIGNALED(waitStatus)) {
         const int signal = WTERMSIG(waitStatus);
         const char* name = sigabbrev_np(signal);

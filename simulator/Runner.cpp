@@ -7,6 +7,7 @@
 #include "common/FileReader.h"
 #include "simulator/FreshProcess.h"
 #include "simulator/Interpreter.h"
+#include "simulator/Interruption.h"
 #include "simulator/Invariants.h"
 #include "simulator/Terminal.h"
 #include "simulator/scenario/ScenarioParser.h"
@@ -90,8 +91,16 @@ int runScenarioFiles(const std::vector<std::string>& files, const RunOptions& op
     int passed = 0;
     int failed = 0;
     bool malformed = false;
+    // A killed run left its folders behind; a later one removes them. An interrupted one ends
+    // after its folders are removed (see Interruption).
+    system::SessionFolders::sweepLeftovers();
+    const Interruption interruption;
     for (const auto& file : files) {
         const Verdict verdict = runOne(file, options);
+        if (Interruption::received() != 0) {
+            std::fflush(stdout);
+            return 2;
+        }
         // Each file's line is out before the next file starts, whatever becomes of that one.
         std::fflush(stdout);
         switch (verdict) {

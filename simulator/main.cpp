@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "simulator/Demo.h"
+#include "simulator/Interruption.h"
 #include "simulator/Runner.h"
 #include "simulator/Snapshot.h"
 #include "simulator/desktop/Desktop.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     }
 
     if (*desktop) {
-        if (!desktopFolder.empty()) {
+        if (desktop->count("FOLDER") > 0) {
             desktopOptions.folder = desktopFolder;
         }
         return skelvane::desktop::runDesktop(argc, argv, desktopOptions);
@@ -92,7 +93,10 @@ int main(int argc, char** argv) {
     }
 
     if (*run) {
-        return skelvane::simulator::runScenarioFiles(files, {trace, sandboxBudget});
+        const int status = skelvane::simulator::runScenarioFiles(files, {trace, sandboxBudget});
+        // Its folders are gone by now; the process ends by the signal that interrupted it.
+        skelvane::simulator::Interruption::endIfInterrupted();
+        return status;
     }
     return skelvane::simulator::runDemo({trace});
 }

@@ -10,6 +10,10 @@
 #include <system_error>
 #include <utility>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/FileReader.h"
 #include "common/RelativePath.h"
 
@@ -17,18 +21,84 @@ namespace skelvane::system {
 
 namespace fs = std::filesystem;
 
-Result<Sandbox> Sandbox::make(std::string_view prefix) {
+namespace {
+
+// The temporary folder, absolute, so that a relative TMPDIR cannot make the paths depend on the
+// current folder.
+Result<fs::path> temporaryFolder() {
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
     if (error) {
         base = "/tmp";
     }
-    // Absolute, so that a relative TMPDIR cannot make the paths depend on the current folder.
     base = fs::absolute(base, error);
     if (error) {
-        return err("cannot make the sandbox folder: " + error.message());
+        return err(error.message());
     }
-    std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
+    return base;
+}
+
+// The process that made the folder `name`, if it is `prefix`-PID-XXXXXX.
+std::optional<pid_t> makerOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || name.size() < prefix.size() + 9 ||
+        name[prefix.size()] != '-') {
+        return std::nullopt;
+    }
+    std::string_view rest = name.substr(prefix.size() + 1);
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6 || dash > 9) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    for (const char c : rest.substr(0, dash)) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+}  // namespace
+
+int Sandbox::sweepLeftovers(std::string_view prefix) {
+    const auto base = temporaryFolder();
+    if (!base) {
+        return 0;
+    }
+    int removed = 0;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(*base, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const auto maker = makerOf(name, prefix);
+        if (!maker || *maker <= 0 || *maker == ::getpid()) {
+            continue;
+        }
+        struct stat status {};
+        if (::lstat(it->path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != ::getuid()) {
+            continue;
+        }
+        if (::kill(*maker, 0) == 0 || errno != ESRCH) {
+            continue;  // still running, or not ours to ask about
+        }
+        std::error_code ignored;
+        if (fs::remove_all(it->path(), ignored) > 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+Result<Sandbox> Sandbox::make(std::string_view prefix) {
+    const auto made = temporaryFolder();
+    if (!made) {
+        return err("cannot make the sandbox folder: " + made.error());
+    }
+    const fs::path& base = *made;
+    std::string pattern =
+        (base / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return err("cannot make the sandbox folder in " + base.string() + ": " +
                    std::strerror(errno));
@@ -178,7 +248,7 @@ std::vector<std::string> Sandbox::listing(std::string_view relative) const {
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(base, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        std::string name = fs::relative(it->path(), base, error).generic_string();
+        std::string name = it->path().lexically_relative(base).generic_string();
         if (it->is_directory(error)) {
             name += '/';
         }

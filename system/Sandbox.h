@@ -20,7 +20,14 @@ class Sandbox {
   public:
     // A fresh, empty folder in the temporary folder (TMPDIR, else /tmp) whose name starts with
     // `prefix`; the reason when none can be made.
+    // The folder's name is `prefix`-PID-XXXXXX, PID the process that made it, so that leftovers
+    // can be told from the folders of processes still running.
     static Result<Sandbox> make(std::string_view prefix);
+
+    // Removes the folders in the temporary folder that `make` made with `prefix` for processes
+    // that are gone (ended by SIGKILL, say, before they could remove them): only folders, owned
+    // by this user, named exactly so, whose process no longer exists. Returns how many.
+    static int sweepLeftovers(std::string_view prefix);
     ~Sandbox();
     Sandbox(Sandbox&& other) noexcept;
     Sandbox& operator=(Sandbox&& other) noexcept;
@@ -51,7 +58,8 @@ class Sandbox {
     Result<std::string> readFile(std::string_view relative) const;
     bool exists(std::string_view relative) const;
 
-    // The entries below `relative`, depth first, sorted by name, folders with a trailing '/'.
+    // The entries below `relative`, depth first, sorted by name, folders (and links to folders)
+    // with a trailing '/'; links are listed as themselves and never followed.
     std::vector<std::string> listing(std::string_view relative) const;
 
     // What the session may still write into the folder: every file a scenario writes and every

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "common/Result.h"
@@ -15,12 +16,21 @@ struct SessionFolders {
     Sandbox sandbox;  // Finder's files
     Sandbox scratch;  // the session's own: a per-session copy of Skelvane's bundle
 
+    static constexpr std::string_view sandboxPrefix = "skelvane-sandbox";
+    static constexpr std::string_view scratchPrefix = "skelvane-scratch";
+
+    // Removes what processes that were killed left behind (see Sandbox::sweepLeftovers).
+    static void sweepLeftovers() {
+        Sandbox::sweepLeftovers(sandboxPrefix);
+        Sandbox::sweepLeftovers(scratchPrefix);
+    }
+
     static Result<SessionFolders> make() {
-        auto sandbox = Sandbox::make("skelvane-sandbox");
+        auto sandbox = Sandbox::make(sandboxPrefix);
         if (!sandbox) {
             return err(std::move(sandbox).error());
         }
-        auto scratch = Sandbox::make("skelvane-scratch");
+        auto scratch = Sandbox::make(scratchPrefix);
         if (!scratch) {
             return err(std::move(scratch).error());
         }
