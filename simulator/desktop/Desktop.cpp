@@ -42,6 +42,23 @@ bool haveDisplay() {
 }  // namespace
 
 int runDesktop(int argc, char** argv, const DesktopOptions& options) {
+    // A folder named is checked first: nothing is made for a run that cannot start.
+    if (options.folder) {
+        std::error_code error;
+        const auto status = fs::status(*options.folder, error);
+        if (options.folder->empty()) {
+            problem("an empty FOLDER names no folder");
+            return 2;
+        }
+        if (!fs::exists(status)) {
+            problem(*options.folder + ": no such folder");
+            return 2;
+        }
+        if (!fs::is_directory(status)) {
+            problem(*options.folder + ": not a folder");
+            return 2;
+        }
+    }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool platformChosen = platform != nullptr && *platform != '\0';
     if (!platformChosen) {
@@ -58,20 +75,6 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
                display != nullptr && *display != '\0' ? "xcb;offscreen" : "wayland;offscreen", 1);
     }
 
-    fs::path folder;
-    if (options.folder) {
-        std::error_code error;
-        if (!fs::is_directory(*options.folder, error)) {
-            problem(*options.folder + ": no such folder");
-            return 2;
-        }
-        folder = *options.folder;
-    } else if (auto made = makeDemoFolder(); !made) {
-        problem(made.error());
-        return 2;
-    } else {
-        folder = std::move(made).value();
-    }
     if (!options.screenshot.empty()) {
         std::error_code error;
         const fs::path parent = fs::absolute(options.screenshot, error).parent_path();
@@ -81,6 +84,8 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
         }
     }
 
+    // What killed desktops and runs left behind goes.
+    system::SessionFolders::sweepLeftovers();
     auto folders = system::SessionFolders::make();
     if (!folders) {
         problem("cannot start a simulated session: " + folders.error());
@@ -99,6 +104,16 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     if (auto started = render::ensureToolkit(); !started) {
         problem(started.error());
         return 2;
+    }
+    // Only once the display is open, so that a desktop that cannot start leaves nothing.
+    fs::path folder;
+    if (options.folder) {
+        folder = *options.folder;
+    } else if (auto made = makeDemoFolder(); !made) {
+        problem(made.error());
+        return 2;
+    } else {
+        folder = std::move(made).value();
     }
     if (const std::string notice = useDesktopFonts(); !notice.empty()) {
         simulator::printLine("desktop: " + notice);

@@ -1,5 +1,6 @@
 #include "simulator/steps/WindowExpectations.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "simulator/Step.h"
@@ -79,10 +80,13 @@ bool showsText(const std::vector<system::WindowElement>& content, const std::str
 }
 
 std::string sizeText(double width, double height) {
+    // The shortest text that reads back as the same number, never in exponent form: a size of
+    // 100000000000 points is written so, not as 1e+11.
     auto number = [](double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", value);
-        return std::string(text);
+        char text[400];
+        const auto written =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        return written.ec == std::errc{} ? std::string(text, written.ptr) : std::string("?");
     };
     return number(width) + "x" + number(height);
 }
@@ -141,8 +145,10 @@ Outcome ExpectWindowTitle::run(const Step& step) const {
 }
 
 Outcome ExpectWindowSize::run(const Step& step) const {
-    const std::string want = "window " + window + " size " +
-                             sizeText(static_cast<double>(width), static_cast<double>(height));
+    std::string want = "window " + window + " size ";
+    want += std::to_string(width);
+    want += 'x';
+    want += std::to_string(height);
     auto* record = step.window(window);
     if (record == nullptr) {
         return step.expected(want, "no such window open");
