@@ -70,13 +70,13 @@ bool FileTreeModel::exists(const std::string& path) const {
 
 bool FileTreeModel::isFolder(const std::string& path) const {
     const auto found = items_.find(path);
-    return path.empty() || (found != items_.end() && found->second.folder);
+    return path.empty() || (found != items_.end() && found->second.folder && !found->second.link);
 }
 
 std::vector<std::string> FileTreeModel::folders() const {
     std::vector<std::string> found{""};
     for (const auto& [path, item] : items_) {
-        if (item.folder) {
+        if (item.folder && !item.link) {
             found.push_back(path);
         }
     }
@@ -203,13 +203,18 @@ std::optional<sc::StatementBody> FileTreeModel::apply(const FinderStep& step) {
         case FinderAction::escape:
             cutPending_ = false;
             return key(keyEscape, 0);
+        case FinderAction::underneath:
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::string FileTreeModel::tree() const {
+namespace {
+
+template <typename Items>
+std::string treeText(const Items& items) {
     std::vector<std::string> entries;
-    for (const auto& [path, item] : items_) {
+    for (const auto& [path, item] : items) {
         entries.push_back(item.folder ? path + "/" : path);
     }
     std::sort(entries.begin(), entries.end());
@@ -220,10 +225,95 @@ std::string FileTreeModel::tree() const {
         }
         text += entry;
         if (!entry.ends_with('/')) {
-            text += "=\"" + items_.at(entry).content + "\"";
+            text += "=\"" + items.at(entry).content + "\"";
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::string FileTreeModel::tree() const {
+    return treeText(items_);
+}
+
+std::string FileTreeModel::outsideTree() const {
+    return treeText(outside_);
+}
+
+std::optional<Underneath> FileTreeModel::change(const FinderStep& step) {
+    const int kind = step.pick % 3;
+    const auto at = static_cast<std::size_t>(step.pick / 3);
+    if (kind == 0) {
+        const auto all = folders();
+        const std::string folder = all[at % all.size()];
+        const std::string path = join(folder, at % 2 == 0 ? "x.txt" : "z.txt");
+        if (exists(path)) {
+            return std::nullopt;
+        }
+        std::string content = "u";
+        content += std::to_string(++appeared_);
+        items_[path] = Item{false, content};
+        ++counts_.changesUnderneath;
+        return Underneath{Underneath::Kind::appear, path, content};
+    }
+    std::vector<std::string> candidates;
+    for (const auto& [path, item] : items_) {
+        const bool removable =
+            kind == 1 ? !isFolder(path)
+                      : isFolder(path) && volumes_.count(path) == 0 && !within(open_, path);
+        if (removable) {
+            candidates.push_back(path);
+        }
+    }
+    // Most telling where a paste is to come: the folders that hold what the pasteboard refers to.
+    std::vector<std::string> holding;
+    for (const auto& folder : candidates) {
+        for (const auto& item : pasteboard_) {
+            if (kind == 2 && item != folder && within(item, folder)) {
+                holding.push_back(folder);
+                break;
+            }
+        }
+    }
+    if (!holding.empty() && at % 4 != 0) {
+        candidates = std::move(holding);
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    const std::string path = candidates[at % candidates.size()];
+    if (kind == 1) {
+        items_.erase(path);
+        ++counts_.changesUnderneath;
+        return Underneath{Underneath::Kind::vanish, path, ""};
+    }
+    const std::string number = std::to_string(++swaps_);
+    for (auto it = items_.begin(); it != items_.end();) {
+        if (within(it->first, path)) {
+            outside_[number + it->first.substr(path.size())] = it->second;
+            it = items_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    items_[path] = Item{true, "", true};
+    ++counts_.changesUnderneath;
+    ++counts_.swappedForLinks;
+    return Underneath{Underneath::Kind::swapForLink, path, number};
+}
+
+std::string Underneath::describe() const {
+    switch (kind) {
+        case Kind::appear:
+            return "underneath: " + path + " appears";
+        case Kind::vanish:
+            return "underneath: " + path + " vanishes";
+        case Kind::swapForLink:
+            return "underneath: " + path + " is moved out to " + content +
+                   " and a link to it put in its place";
+    }
+    return "underneath";
 }
 
 std::vector<sc::Statement> setupStatements(const TreeSetup& setup) {
@@ -253,7 +343,8 @@ void showValue(const TreeSetup& setup, std::ostream& out) {
 }
 
 void showValue(const FinderStep& step, std::ostream& out) {
-    constexpr const char* names[] = {"open", "select", "copy", "cut", "paste", "move", "escape"};
+    constexpr const char* names[] = {"open",  "select", "copy",   "cut",
+                                     "paste", "move",   "escape", "underneath"};
     out << names[static_cast<int>(step.action)] << " " << step.pick;
     for (const int pick : step.picks) {
         out << "," << pick;

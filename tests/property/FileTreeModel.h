@@ -16,12 +16,23 @@ namespace skelvane::property {
 
 // What the user does in a generated Finder session. Picks choose among what exists when the
 // step comes, so that a shrunk sequence still names real folders and items.
-enum class FinderAction { open, select, copy, cut, paste, move, escape };
+enum class FinderAction { open, select, copy, cut, paste, move, escape, underneath };
 
 struct FinderStep {
     FinderAction action = FinderAction::copy;
-    int pick = 0;            // open: which folder
+    int pick = 0;            // open: which folder; underneath: which change, and where
     std::vector<int> picks;  // select: which items of the open folder
+};
+
+// What another process does to the sandbox between two steps: a file appears in a folder, a file
+// or link vanishes, or a folder other than the open one (or one of its parents) is moved out of
+// the sandbox, to `outside/N` for the Nth such move, and a link to it put in its place.
+struct Underneath {
+    enum class Kind { appear, vanish, swapForLink };
+    Kind kind = Kind::appear;
+    std::string path;
+    std::string content;  // appear: the file's; swapForLink: N
+    std::string describe() const;
 };
 
 // The sandbox before Skelvane starts: optionally the top-level folder "V" as another volume,
@@ -44,9 +55,15 @@ class FileTreeModel {
     // (a selection in an empty folder).
     std::optional<scenario::StatementBody> apply(const FinderStep& step);
 
+    // The change `step` (an underneath step) makes, after applying it; nothing when none can be
+    // made (no file to remove).
+    std::optional<Underneath> change(const FinderStep& step);
+
     // Every folder and file, sorted by path, folders with a trailing '/', files with their
     // content: "a/ | a/x.txt=\"f1\"".
     std::string tree() const;
+    // The same for what was moved out of the sandbox: "1/ | 1/x.txt=\"f1\"".
+    std::string outsideTree() const;
 
     // What the operations so far have done, for the test's statistics.
     struct Counts {
@@ -56,6 +73,8 @@ class FileTreeModel {
         int skippedClashes = 0;
         int refusedIntoItself = 0;
         int disabledCopies = 0;
+        int changesUnderneath = 0;
+        int swappedForLinks = 0;
     };
     const Counts& counts() const { return counts_; }
 
@@ -63,6 +82,9 @@ class FileTreeModel {
     struct Item {
         bool folder = false;
         std::string content;
+        // A symbolic link to a folder outside: listed as a folder, opened as none, copied and
+        // moved as itself.
+        bool link = false;
     };
 
     bool exists(const std::string& path) const;
@@ -77,6 +99,9 @@ class FileTreeModel {
     void finderPaste(bool move);
 
     std::map<std::string, Item> items_;
+    std::map<std::string, Item> outside_;
+    int swaps_ = 0;
+    int appeared_ = 0;
     std::set<std::string> volumes_;
     std::string open_;  // "" for the sandbox folder
     std::vector<std::string> selection_;

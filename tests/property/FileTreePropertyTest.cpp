@@ -5,7 +5,10 @@
 //
 // SKELVANE_PROPERTY_RUNS=N runs N sequences instead of the default; rapidcheck's own RC_PARAMS
 // sets the seed and the rest ("seed=42 max_size=200", "reproduce=...").
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -83,7 +86,7 @@ rc::Gen<TreeSetup> genSetup() {
         between(1, 8, gen::pair(pick(), gen::element<std::string>("x.txt", "y.txt"))));
 }
 
-rc::Gen<FinderStep> genStep() {
+rc::Gen<FinderStep> genStep(bool underneath) {
     auto with = [](FinderAction action) {
         return gen::map(gen::pair(pick(), between(1, 3, pick())),
                         [action](const std::pair<int, std::vector<int>>& picks) {
@@ -96,13 +99,14 @@ rc::Gen<FinderStep> genStep() {
                                            {3, with(FinderAction::cut)},
                                            {3, with(FinderAction::paste)},
                                            {2, with(FinderAction::move)},
-                                           {1, with(FinderAction::escape)}});
+                                           {1, with(FinderAction::escape)},
+                                           {underneath ? 3 : 0, with(FinderAction::underneath)}});
 }
 
 // What a user does in a row: single steps, or taking items from one folder (open, select, copy
 // or cut) and giving them to another (open, paste or move), which random single steps seldom
 // line up.
-rc::Gen<std::vector<FinderStep>> genGesture() {
+rc::Gen<std::vector<FinderStep>> genGesture(bool underneath) {
     auto take = gen::apply(
         [](FinderStep open, FinderStep select, bool cut) {
             open.action = FinderAction::open;
@@ -110,18 +114,29 @@ rc::Gen<std::vector<FinderStep>> genGesture() {
             return std::vector<FinderStep>{
                 open, select, FinderStep{cut ? FinderAction::cut : FinderAction::copy, 0, {}}};
         },
-        genStep(), genStep(), gen::arbitrary<bool>());
+        genStep(underneath), genStep(underneath), gen::arbitrary<bool>());
     auto give = gen::apply(
         [](FinderStep open, bool move) {
             open.action = FinderAction::open;
             return std::vector<FinderStep>{
                 open, FinderStep{move ? FinderAction::move : FinderAction::paste, 0, {}}};
         },
-        genStep(), gen::weightedElement<bool>({{3, false}, {1, true}}));
+        genStep(underneath), gen::weightedElement<bool>({{3, false}, {1, true}}));
+    // Taking, a change underneath, then giving: what a change between a copy and its paste meets.
+    auto takeChangeGive = gen::apply(
+        [](std::vector<FinderStep> taken, FinderStep change, std::vector<FinderStep> given) {
+            change.action = FinderAction::underneath;
+            taken.push_back(change);
+            taken.insert(taken.end(), given.begin(), given.end());
+            return taken;
+        },
+        take, genStep(underneath), give);
     return gen::weightedOneOf<std::vector<FinderStep>>(
-        {{3, gen::map(genStep(), [](FinderStep step) { return std::vector<FinderStep>{step}; })},
+        {{3, gen::map(genStep(underneath),
+                      [](FinderStep step) { return std::vector<FinderStep>{step}; })},
          {2, take},
-         {2, give}});
+         {2, give},
+         {underneath ? 2u : 0u, takeChangeGive}});
 }
 
 std::vector<FinderStep> flattened(const std::vector<std::vector<FinderStep>>& gestures) {
@@ -138,7 +153,10 @@ struct FinderSession {
 };
 
 struct Predicted {
-    std::vector<sc::Statement> statements;  // the setup, then one per step that could happen
+    // The setup, then one per step that could happen; a change underneath is shown as a `say`
+    // and made directly on the sandbox instead.
+    std::vector<sc::Statement> statements;
+    std::vector<std::optional<Underneath>> changes;  // by statement
     std::size_t setupSize = 0;
     std::vector<std::string> trees;  // after the setup, then after each step
     FileTreeModel::Counts counts;
@@ -148,17 +166,71 @@ Predicted predict(const FinderSession& session) {
     Predicted predicted;
     predicted.statements = setupStatements(session.setup);
     predicted.setupSize = predicted.statements.size();
+    predicted.changes.resize(predicted.statements.size());
     FileTreeModel model(session.setup);
-    predicted.trees.push_back(model.tree());
+    auto tree = [&model] {
+        const std::string outside = model.outsideTree();
+        return outside.empty() ? model.tree() : model.tree() + " || outside: " + outside;
+    };
+    predicted.trees.push_back(tree());
     for (const FinderStep& step : session.steps) {
-        if (auto body = model.apply(step)) {
+        std::optional<Underneath> change;
+        auto body = step.action == FinderAction::underneath
+                        ? (change = model.change(step))
+                              ? std::optional<sc::StatementBody>(sc::Say{change->describe()})
+                              : std::nullopt
+                        : model.apply(step);
+        if (body) {
             predicted.statements.push_back(sc::Statement{
                 static_cast<int>(predicted.statements.size()) + 1, 1, std::move(*body)});
-            predicted.trees.push_back(model.tree());
+            predicted.changes.push_back(std::move(change));
+            predicted.trees.push_back(tree());
         }
     }
     predicted.counts = model.counts();
     return predicted;
+}
+
+// Every folder and file below `base`, as realTree lists the sandbox.
+std::string treeBelow(const std::filesystem::path& base) {
+    std::vector<std::string> entries;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(base, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string entry = it->path().lexically_relative(base).generic_string();
+        if (it->is_directory(error)) {
+            entry += '/';
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            entry += "=\"" + std::string(std::istreambuf_iterator<char>(in), {}) + "\"";
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const auto& entry : entries) {
+        text += (text.empty() ? "" : " | ") + entry;
+    }
+    return text;
+}
+
+// What another process does, made directly on the files.
+void makeChange(const Underneath& change, const std::filesystem::path& root,
+                const std::filesystem::path& outside) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (change.kind) {
+        case Underneath::Kind::appear:
+            std::ofstream(root / change.path, std::ios::binary) << change.content;
+            break;
+        case Underneath::Kind::vanish:
+            fs::remove(root / change.path, error);
+            break;
+        case Underneath::Kind::swapForLink:
+            fs::rename(root / change.path, outside / change.content, error);
+            fs::create_directory_symlink(outside / change.content, root / change.path, error);
+            break;
+    }
 }
 
 std::string realTree(system::Session& session) {
@@ -180,17 +252,27 @@ std::string realTree(system::Session& session) {
 // The tree after the setup and after each step, one line each, in a fresh process; a step that
 // fails ends the report with "failed: ...", a broken invariant with its message.
 std::vector<std::string> runReal(const Predicted& predicted, std::string& problem) {
+    // Made here, so that it goes with this process whatever becomes of the child.
+    auto outside = system::Sandbox::make("file-tree-outside");
+    if (!outside) {
+        problem = outside.error();
+        return {};
+    }
+    const std::filesystem::path outsideRoot = outside->root();
     const auto child = simulator::runInFreshProcess([&](std::string& report) {
         system::Session session;
         simulator::watchInvariants(session);
         simulator::Interpreter interpreter(session, {});
         for (std::size_t i = 0; i < predicted.statements.size(); ++i) {
-            if (auto outcome = interpreter.execute(predicted.statements[i]); !outcome) {
+            if (const auto& change = predicted.changes[i]) {
+                makeChange(*change, session.sandbox.root(), outsideRoot);
+            } else if (auto outcome = interpreter.execute(predicted.statements[i]); !outcome) {
                 report += "failed: " + outcome.error().message + "\n";
                 return 0;
             }
             if (i + 1 >= predicted.setupSize) {
-                report += realTree(session) + "\n";
+                const std::string moved = treeBelow(outsideRoot);
+                report += realTree(session) + (moved.empty() ? "" : " || outside: " + moved) + "\n";
             }
         }
         if (auto checked = simulator::checkInvariants(session); !checked) {
@@ -238,22 +320,39 @@ std::optional<std::string> firstDifference(const Predicted& predicted) {
     return std::nullopt;
 }
 
-TEST(FileTreeProperty, RealSandboxAgreesWithTheModelAfterEveryStep) {
+// Random Finder sessions, on a still tree or one that changes underneath between the steps.
+void checkAgainstTheModel(bool underneath) {
     EXPECT_TRUE(holdsForRandomCases(
         "the real sandbox agrees with the file-tree model", defaultRuns,
-        [] {
-            const FinderSession session{*genSetup(), flattened(*between(1, 15, genGesture()))};
+        [underneath] {
+            const FinderSession session{*genSetup(),
+                                        flattened(*between(1, 15, genGesture(underneath)))};
             const Predicted predicted = predict(session);
             RC_CLASSIFY(predicted.counts.moves > 0, "items moved");
             RC_CLASSIFY(predicted.counts.movesAcrossVolumes > 0, "a move crossed volumes");
             RC_CLASSIFY(predicted.counts.skippedClashes > 0, "a name clash was skipped");
             RC_CLASSIFY(predicted.counts.refusedIntoItself > 0, "a folder into itself refused");
+            if (underneath) {
+                RC_CLASSIFY(predicted.counts.changesUnderneath > 0, "the tree changed underneath");
+                RC_CLASSIFY(predicted.counts.swappedForLinks > 0, "a folder became a link");
+            }
             if (auto difference = firstDifference(predicted)) {
                 RC_FAIL(*difference + "\n\nThe sequence as a scenario:\n" +
                         scenarioText(predicted));
             }
         }))
         << "rapidcheck's report above gives the smallest failing sequence";
+}
+
+TEST(FileTreeProperty, RealSandboxAgreesWithTheModelAfterEveryStep) {
+    checkAgainstTheModel(false);
+}
+
+// Another process changes the tree between the steps: files appear and vanish, and folders are
+// moved out of the sandbox with a link to them left in their place. Nothing may be lost, and
+// nothing outside touched: what was moved out must stay exactly as it was.
+TEST(FileTreeProperty, RealSandboxAgreesWithTheModelWhileTheTreeChangesUnderneath) {
+    checkAgainstTheModel(true);
 }
 
 // Hand-checked sessions pin the model and the real sandbox to what the rules say, so that the
