@@ -3,7 +3,7 @@
 #
 #   fuzz/run.sh NAME SECONDS [libFuzzer options...]
 #
-# NAME is scenario, chord, plist, url or catalog. Builds the fuzz preset first when the fuzzer is
+# NAME is scenario, chord, plist, url, catalog, catalog_bytes or plist_bytes. Builds the fuzz preset first when the fuzzer is
 # missing. The corpus grows in build/fuzz/fuzz/corpus/NAME and is kept between runs; an input
 # that crashes is written to build/fuzz/fuzz/artifacts/NAME/ and the run exits non-zero. Replay
 # one with `build/fuzz/fuzz/fuzz_NAME FILE`.
@@ -26,8 +26,11 @@ case "$name" in
         ;;
     url) seeds=("$root/fuzz/seeds/url") ;;
     catalog) seeds=("$build/fuzz/seeds/catalog") ;;
+    # Their inputs describe the catalog or list they build; any bytes make one.
+    catalog_bytes | plist_bytes) seeds=() ;;
     *)
-        echo "unknown fuzzer \"$name\": expected scenario, chord, plist, url or catalog" >&2
+        echo "unknown fuzzer \"$name\": expected scenario, chord, plist, url, catalog," \
+            "catalog_bytes or plist_bytes" >&2
         exit 2
         ;;
 esac
@@ -39,6 +42,10 @@ fi
 corpus="$build/fuzz/corpus/$name"
 artifacts="$build/fuzz/artifacts/$name"
 mkdir -p "$corpus" "$artifacts"
+dictionary=()
+if [ -f "$root/fuzz/dictionaries/$name.dict" ]; then
+    dictionary=(-dict="$root/fuzz/dictionaries/$name.dict")
+fi
 exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/dictionaries/$name.dict" -artifact_prefix="$artifacts/" \
+    "${dictionary[@]}" -artifact_prefix="$artifacts/" \
     -print_final_stats=1 "${limits[@]}" "$@" "$corpus" "${seeds[@]}"
