@@ -1,5 +1,6 @@
 #include "keyboard/GlobalKeyboardHandler.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/accessibility/Trust.h"
@@ -26,6 +27,11 @@ constexpr quartz::EventMask keyboardEventMask = quartz::eventMaskBit(EventType::
                                                 quartz::eventMaskBit(EventType::keyUp) |
                                                 quartz::eventMaskBit(EventType::flagsChanged);
 static_assert(keyboardEventMask == 0x1C00);
+
+// How often, and how many times, the handler looks for a synthetic copy that had not landed when
+// its key-up passed: Finder acts on its events well within a second unless it is hung.
+constexpr std::chrono::milliseconds copyPollInterval{20};
+constexpr int copyPollLimit = 50;
 }  // namespace
 
 GlobalKeyboardHandler::GlobalKeyboardHandler(ConstructionKey)
@@ -107,10 +113,46 @@ void GlobalKeyboardHandler::tapDisabled() {
 }
 
 void GlobalKeyboardHandler::setCutMode(bool active) {
+    if (!active) {
+        watchingForCopy_ = false;
+    }
     // The handler is never released (see shared()), so the block holds it without a reference
     // count, which would cost an atomic increment and decrement for every block.
     platform::dispatch::mainQueue().async(
         [self = this, active] { self->isCutModeActive = active; });
+}
+
+void GlobalKeyboardHandler::noteCopyIfLanded() {
+    const std::int64_t count = pasteboard_.changeCount();
+    if (count != changeCountAtCut_) {
+        changeCountOfCopy_ = count;
+        copyLanded_ = true;
+        watchingForCopy_ = false;
+    }
+}
+
+void GlobalKeyboardHandler::watchForCopy(std::uint64_t cut, int look) {
+    // The handler is never released (see shared()).
+    platform::dispatch::mainQueue().asyncAfter(
+        platform::dispatch::now() + copyPollInterval, [self = this, cut, look] {
+            // A later cut has a watch of its own.
+            if (self->cutNumber_ != cut || !self->watchingForCopy_) {
+                return;
+            }
+            if (!self->isCutModeActive) {
+                self->watchingForCopy_ = false;
+                return;
+            }
+            self->noteCopyIfLanded();
+            if (!self->watchingForCopy_) {
+                return;
+            }
+            if (look < copyPollLimit) {
+                self->watchForCopy(cut, look + 1);
+            } else {
+                self->watchingForCopy_ = false;
+            }
+        });
 }
 
 Event* GlobalKeyboardHandler::handleEvent(Event* event) {
@@ -121,6 +163,10 @@ Event* GlobalKeyboardHandler::handleEvent(Event* event) {
             quartz::getIntegerValueField(event, EventField::keyboardEventKeycode) == keys_.copy) {
             changeCountOfCopy_ = pasteboard_.changeCount();
             copyLanded_ = changeCountOfCopy_ != changeCountAtCut_;
+            if (!copyLanded_ && !watchingForCopy_) [[unlikely]] {
+                watchingForCopy_ = true;
+                watchForCopy(cutNumber_, 1);
+            }
         }
         return event;
     }
@@ -157,6 +203,8 @@ Event* GlobalKeyboardHandler::handleShortcut(Event* event, quartz::EventFlags fl
     if (keyDown && command && keyCode == keys_.cut) {
         changeCountAtCut_ = pasteboard_.changeCount();
         copyLanded_ = false;
+        watchingForCopy_ = false;
+        ++cutNumber_;
         setCutMode(true);
         if (keys_.copy != ShortcutKeys::none) {
             simulateKeyPress(static_cast<quartz::KeyCode>(keys_.copy), quartz::flagMaskCommand);
@@ -168,6 +216,9 @@ Event* GlobalKeyboardHandler::handleShortcut(Event* event, quartz::EventFlags fl
         // The synthetic copy may never have reached Finder (not created, dropped, nothing
         // selected), or something else may have written the pasteboard since; then the paste
         // stays a paste of what the pasteboard holds.
+        if (watchingForCopy_) {
+            noteCopyIfLanded();
+        }
         if (copyLanded_ && pasteboard_.changeCount() == changeCountOfCopy_) {
             quartz::setFlags(event, flags | quartz::flagMaskAlternate);
         }

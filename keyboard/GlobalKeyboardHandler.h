@@ -65,6 +65,10 @@ class GlobalKeyboardHandler final
     void didBecomeShared();
     void setupEventTap();
     void setCutMode(bool active);
+    // Notes the current change count as the copy's if it differs from the count at the cut.
+    void noteCopyIfLanded();
+    // Looks for the copy after `copyPollInterval`, as look number `look` for cut `cut`.
+    void watchForCopy(std::uint64_t cut, int look);
     // The rules for a key held with Command, or Escape, in Finder: kept out of line, so that the
     // path every other key takes stays short.
     [[gnu::noinline]] platform::quartz::Event* handleShortcut(platform::quartz::Event* event,
@@ -80,9 +84,19 @@ class GlobalKeyboardHandler final
     // user cut only if the count changed in between. A paste moves only while the pasteboard
     // still holds that copy: any later write (a Copy chosen with the mouse, another application)
     // means the pasteboard holds something the user did not cut.
+    //
+    // On a Mac, Finder acts on the synthetic key-down some time after its key-up has passed the
+    // tap, so a count unchanged at the key-up only means the copy may still be on its way: the
+    // handler then looks again from the main queue every `copyPollInterval`, at most
+    // `copyPollLimit` times, and once more at a Command+V, and takes the first change it sees as
+    // the copy's. It stops at the first change, when cut mode ends and when a new cut begins; a
+    // change after that is never taken for the copy.
     std::int64_t changeCountAtCut_ = 0;
     std::int64_t changeCountOfCopy_ = 0;
     bool copyLanded_ = false;
+    bool watchingForCopy_ = false;
+    // Counts cuts, so that a look scheduled for one cut does nothing for the next.
+    std::uint64_t cutNumber_ = 0;
     platform::appkit::Pasteboard& pasteboard_;
 };
 

@@ -1,5 +1,6 @@
 #include "system/apps/Finder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -92,6 +93,25 @@ Result<void> Finder::select(const std::vector<std::string>& names) {
 }
 
 void Finder::act(const KeyEvent& event) {
+    if (mainThread_ == nullptr || (lag_ == 0 && lagging_ == 0)) [[likely]] {
+        handle(event);
+        return;
+    }
+    // Work due at one time runs in the order it was scheduled, so a shorter lag set meanwhile
+    // cannot let this event overtake one delivered before it.
+    const Nanoseconds due = std::max(later(mainThread_->now(), lag_), lastDue_);
+    lastDue_ = due;
+    ++lagging_;
+    mainThread_->enqueueAt(
+        due, WorkItem{WorkKind::event, Owner::system,
+                      WorkLabel::withTime("Finder handles a key event it was delivered, due ", due),
+                      [this, event] {
+                          --lagging_;
+                          handle(event);
+                      }});
+}
+
+void Finder::handle(const KeyEvent& event) {
     if (event.type != KeyEventType::keyDown) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "common/Result.h"
 #include "system/FileOperations.h"
 #include "system/InputSources.h"
+#include "system/MainThread.h"
 #include "system/Pasteboard.h"
 #include "system/Sandbox.h"
 #include "system/Volumes.h"
@@ -51,6 +52,16 @@ class Finder final : public SimApplication {
     // as menus do; without input sources it reads keys as the US layout.
     void setInputSources(const InputSources* sources) { inputSources_ = sources; }
 
+    // How long after its delivery Finder acts on a key event: Finder is a process of its own that
+    // takes each event from its queue on its own main thread. With a lag, each event is acted on
+    // as a piece of main-thread work due that long after it was delivered, and never before an
+    // event delivered earlier; 0, the default, acts at delivery. `mainThread` must outlive Finder.
+    void setHandlingLag(MainThread& mainThread, Nanoseconds lag) {
+        mainThread_ = &mainThread;
+        lag_ = lag;
+    }
+    Nanoseconds handlingLag() const { return lag_; }
+
     // Edit > Copy chosen with the mouse: the same copy as Command+C, with no key event.
     void menuCopy() { copySelection(); }
 
@@ -73,6 +84,8 @@ class Finder final : public SimApplication {
 
   private:
     struct Item;
+
+    void handle(const KeyEvent& event);
 
     void copySelection();
     void paste(bool move);
@@ -98,6 +111,11 @@ class Finder final : public SimApplication {
     std::vector<std::string> refusals_;
     std::function<void(std::string_view)> beforeEachItem_;
     unsigned temporaries_ = 0;
+    MainThread* mainThread_ = nullptr;
+    Nanoseconds lag_ = 0;
+    // Events delivered but not yet acted on, and when the last of them is due.
+    std::size_t lagging_ = 0;
+    Nanoseconds lastDue_ = 0;
 };
 
 }  // namespace skelvane::system
