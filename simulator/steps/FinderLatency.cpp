@@ -19,7 +19,7 @@ struct FinderLatency {
 
     std::string describe() const { return "finder latency " + formatDuration(lag); }
 
-    std::optional<simulator::Failure> run(const simulator::Step& step) const {
+    simulator::Outcome run(const simulator::Step& step) const {
         auto& session = step.session();
         session.finder().setHandlingLag(session.mainThread, lag);
         std::string text = "Finder acts on each key event ";

@@ -13,6 +13,9 @@ namespace {
 constexpr scenario::KeyCode keyEscape = 53;
 constexpr scenario::ModifierFlags command = 0x100000;
 constexpr scenario::ModifierFlags option = 0x80000;
+// How often and how many times Skelvane looks for a copy that had not landed at its key-up.
+constexpr std::int64_t copyLookInterval = 20'000'000;
+constexpr std::int64_t copyLookLimit = 50;
 // Finder tells its shortcuts apart by these; Caps Lock and Fn do not count.
 constexpr scenario::ModifierFlags shortcutModifiers = 0x100000 | 0x80000 | 0x20000 | 0x40000;
 
@@ -317,6 +320,25 @@ void KeyboardModel::run(const Work& work) {
         case WorkKind::busy:
             advanceClock(work.nanoseconds);
             return;
+        case WorkKind::copyLook:
+            // A look for an earlier cut, or after the copy was seen, does nothing; one after cut
+            // mode ended ends the watch.
+            if (work.delivery != cutNumber_ || !watchingForCopy_) {
+                return;
+            }
+            if (!cutMode_) {
+                watchingForCopy_ = false;
+                return;
+            }
+            noteCopyIfLanded();
+            if (watchingForCopy_) {
+                if (work.nanoseconds < copyLookLimit) {
+                    scheduleCopyLook(work.delivery, work.nanoseconds + 1);
+                } else {
+                    watchingForCopy_ = false;
+                }
+            }
+            return;
         case WorkKind::disableTap:
             if (tap_ != TapState::none) {
                 tap_ = TapState::disabled;
@@ -427,6 +449,11 @@ bool KeyboardModel::decide(Event& event) {
         if (event.kind == EventKind::up && event.chord.keyCode == keys_.copy) {
             pasteboardChangesOfCopy_ = pasteboardChanges_;
             copyLanded_ = pasteboardChanges_ != pasteboardChangesAtCut_;
+            // Finder may not have copied yet: Skelvane looks again from its main queue.
+            if (!copyLanded_ && !watchingForCopy_) {
+                watchingForCopy_ = true;
+                scheduleCopyLook(cutNumber_, 1);
+            }
         }
         return true;
     }
@@ -451,6 +478,11 @@ bool KeyboardModel::decide(Event& event) {
             !holds(rule.command, withCommand) || !holds(rule.cutMode, cutMode_)) {
             continue;
         }
+        // A paste in cut mode looks once more for a copy that had not landed, before the cut
+        // ends.
+        if (rule.outcome == Outcome::addOption && watchingForCopy_) {
+            noteCopyIfLanded();
+        }
         if (rule.change != Change::none) {
             scheduleCutMode(rule.change == Change::on);
         }
@@ -467,6 +499,8 @@ bool KeyboardModel::decide(Event& event) {
             case Outcome::swallowAndCopy:
                 pasteboardChangesAtCut_ = pasteboardChanges_;
                 copyLanded_ = false;
+                watchingForCopy_ = false;
+                ++cutNumber_;
                 // The system drops what an untrusted process posts.
                 if (!eventCreationFails_ && trusted_) {
                     queueEvent(EventKind::down, scenario::Chord{keys_.copy, command}, true);
@@ -478,7 +512,30 @@ bool KeyboardModel::decide(Event& event) {
     return true;
 }
 
+void KeyboardModel::noteCopyIfLanded() {
+    if (pasteboardChanges_ != pasteboardChangesAtCut_) {
+        pasteboardChangesOfCopy_ = pasteboardChanges_;
+        copyLanded_ = true;
+        watchingForCopy_ = false;
+    }
+}
+
+void KeyboardModel::scheduleCopyLook(std::uint64_t cut, std::int64_t look) {
+    Work work = Work::of(WorkKind::copyLook);
+    work.delivery = cut;
+    work.nanoseconds = look;
+    const std::int64_t due = now_ + copyLookInterval;
+    auto position = timers_.begin();
+    while (position != timers_.end() && position->due <= due) {
+        ++position;
+    }
+    timers_.insert(position, Timer{due, work});
+}
+
 void KeyboardModel::scheduleCutMode(bool on) {
+    if (!on) {
+        watchingForCopy_ = false;
+    }
     queue_.push_back(Work::of(WorkKind::cutModeBlock, on));
 }
 

@@ -59,6 +59,8 @@ class KeyboardModel {
         layoutNotice,
         resumeHeld,
         heldTimeout,
+        copyLook,  // Skelvane looks again for its cut's copy: `delivery` is the cut, `nanoseconds`
+                   // the look
     };
     struct Work {
         WorkKind kind = WorkKind::event;
@@ -92,6 +94,8 @@ class KeyboardModel {
     // Returns false when the event is swallowed.
     bool decide(Event& event);
     void scheduleCutMode(bool on);
+    void noteCopyIfLanded();
+    void scheduleCopyLook(std::uint64_t cut, std::int64_t look);
     void advanceClock(std::int64_t nanoseconds);
 
     // The key codes that type X, C and V with Command held in `layout`.
@@ -131,6 +135,8 @@ class KeyboardModel {
     int pasteboardChangesAtCut_ = 0;
     int pasteboardChangesOfCopy_ = 0;
     bool copyLanded_ = false;
+    bool watchingForCopy_ = false;
+    std::uint64_t cutNumber_ = 0;
     // Since the last observation.
     int cutModeAnnouncements_ = 0;
     int permissionAnnouncements_ = 0;
