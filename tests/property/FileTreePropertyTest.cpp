@@ -250,13 +250,13 @@ std::string realTree(system::Session& session) {
 }
 
 // The tree after the setup and after each step, one line each, in a fresh process; a step that
-// fails ends the report with "failed: ...", a broken invariant with its message.
-std::vector<std::string> runReal(const Predicted& predicted, std::string& problem) {
+// fails ends the report with "failed: ...", a broken invariant with its message. Fails when the
+// folder outside the sandbox cannot be made or the process ended without a report.
+Result<std::vector<std::string>> runReal(const Predicted& predicted) {
     // Made here, so that it goes with this process whatever becomes of the child.
     auto outside = system::Sandbox::make("file-tree-outside");
     if (!outside) {
-        problem = outside.error();
-        return {};
+        return err(outside.error());
     }
     const std::filesystem::path outsideRoot = outside->root();
     const auto child = simulator::runInFreshProcess([&](std::string& report) {
@@ -281,8 +281,7 @@ std::vector<std::string> runReal(const Predicted& predicted, std::string& proble
         return 0;
     });
     if (!child.reported) {
-        problem = child.problem;
-        return {};
+        return err(child.problem);
     }
     std::vector<std::string> lines;
     std::istringstream in(child.report);
@@ -301,11 +300,11 @@ std::string scenarioText(const Predicted& predicted) {
 }
 
 std::optional<std::string> firstDifference(const Predicted& predicted) {
-    std::string problem;
-    const auto real = runReal(predicted, problem);
-    if (!problem.empty()) {
-        return "the real session's process ended without a report: " + problem;
+    const auto ran = runReal(predicted);
+    if (!ran) {
+        return "the real session's process ended without a report: " + ran.error();
     }
+    const std::vector<std::string>& real = *ran;
     for (std::size_t i = 0; i < predicted.trees.size() || i < real.size(); ++i) {
         const std::string want = i < predicted.trees.size() ? predicted.trees[i] : "(nothing)";
         const std::string got = i < real.size() ? real[i] : "(nothing)";
