@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "system/MainThread.h"
 #include "system/Pasteboard.h"
 #include "system/Sandbox.h"
 #include "system/Volumes.h"
@@ -66,6 +67,29 @@ struct FinderOnSandbox {
     }
     std::string last() const { return narrated.empty() ? "" : narrated.back(); }
 };
+
+// With a lag Finder acts on each key event that long after its delivery, and a shorter lag set
+// while events wait lets no later event overtake them: here the paste must come after the copy,
+// find the copied file on the pasteboard and its name taken in the open folder.
+TEST(Finder, ActsOnKeyEventsLateAndInTheOrderDelivered) {
+    FinderOnSandbox f;
+    VirtualClock clock;
+    Trace trace;
+    MainThread main{clock, trace};
+    write(f.at("src/a.txt"), "alpha");
+    ASSERT_TRUE(f.finder.open("src"));
+    ASSERT_TRUE(f.finder.select({"a.txt"}));
+    f.finder.setHandlingLag(main, 100'000'000);
+    f.press(keyC, keyflags::command);
+    f.finder.setHandlingLag(main, 0);
+    f.press(keyV, keyflags::command);
+    ASSERT_TRUE(main.settle());
+    EXPECT_EQ(f.pasteboard.changeCount(), 0);
+    EXPECT_TRUE(f.finder.takeRefusals().empty());
+    ASSERT_TRUE(main.advanceBy(100'000'000));
+    EXPECT_EQ(f.pasteboard.changeCount(), 1);
+    EXPECT_EQ(f.finder.takeRefusals().size(), 1u);
+}
 
 // A file that appears at the destination between Finder's look and its write is the user's: a
 // move renames without replacing, a copy is renamed into place without replacing, and neither
