@@ -18,7 +18,7 @@
 
 namespace drift {
 
-// A C function's type without the exception specification an SDK attribute may add.
+// A C function's type without the noexcept an SDK attribute may add.
 template <class T>
 struct Plain {
     using type = T;
