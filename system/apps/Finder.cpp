@@ -33,6 +33,13 @@ bool present(int folder, const std::string& name) {
     struct stat status {};
     return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
+
+// A symbolic link to a folder is not a folder: it is named like a file.
+bool folderAt(int folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
+}
 }  // namespace
 
 // A pasteboard item found again below the sandbox folder: its folder, opened, and its name there.
@@ -197,6 +204,16 @@ void Finder::paste(bool move) {
         } else if (item.folder = std::move(folder).value();
                    !present(item.folder.get(), item.name)) {
             outcome = "skipped " + show(source) + ": it is gone";
+        } else if (source.parent_path() == openFolder_ && move) {
+            // Moving an item into the folder that holds it changes nothing.
+            outcome =
+                "left " + show(source) + " where it is: it is already in " + show(openFolder_);
+        } else if (source.parent_path() == openFolder_) {
+            // Pasted beside itself, a copy takes the next free "NAME copy" name, as Finder's do.
+            if (beforeEachItem_) {
+                beforeEachItem_(item.name);
+            }
+            outcome = pasteCopy(item, copyName(item.name, folderAt(item.folder.get(), item.name)));
         } else if (present(folder_.get(), item.name)) {
             // The item stays where it is, and so does the pasteboard's reference to it.
             std::string where = openFolder_.filename().string();
@@ -214,7 +231,7 @@ void Finder::paste(bool move) {
             if (beforeEachItem_) {
                 beforeEachItem_(item.name);
             }
-            outcome = move ? pasteMove(item) : pasteCopy(item);
+            outcome = move ? pasteMove(item) : pasteCopy(item, item.name);
         }
         if (narrator_) {
             narrator_("Finder " + outcome);
@@ -227,7 +244,27 @@ std::string Finder::failed(std::string text) {
     return text;
 }
 
-Result<void, FileError> Finder::copyIntoPlace(const Item& item, bool& clash) {
+std::string Finder::copyName(const std::string& name, bool folder) const {
+    // A file keeps its extension after the word: "report copy.txt", "report copy 2.txt".
+    const fs::path path(name);
+    const std::string stem = folder ? name : path.stem().string();
+    const std::string extension = folder ? std::string() : path.extension().string();
+    for (int number = 1;; ++number) {
+        std::string candidate = stem;
+        candidate += " copy";
+        if (number > 1) {
+            candidate += ' ';
+            candidate += std::to_string(number);
+        }
+        candidate += extension;
+        if (!present(folder_.get(), candidate)) {
+            return candidate;
+        }
+    }
+}
+
+Result<void, FileError> Finder::copyIntoPlace(const Item& item, const std::string& target,
+                                              bool& clash) {
     clash = false;
     ByteBudget& budget = sandbox_.budget();
     const std::uint64_t spentBefore = budget.spent;
@@ -241,7 +278,7 @@ Result<void, FileError> Finder::copyIntoPlace(const Item& item, bool& clash) {
         copied = copyItem(item.folder.get(), item.name, folder_.get(), temporary, budget, made);
     } while (!copied && !made && copied.error().code == EEXIST);
     if (copied) {
-        copied = moveWithoutReplacing(folder_.get(), temporary, folder_.get(), item.name);
+        copied = moveWithoutReplacing(folder_.get(), temporary, folder_.get(), target);
         clash = !copied && copied.error().code == EEXIST;
     }
     if (!copied && made) {
@@ -251,15 +288,18 @@ Result<void, FileError> Finder::copyIntoPlace(const Item& item, bool& clash) {
     return copied;
 }
 
-std::string Finder::pasteCopy(const Item& item) {
+std::string Finder::pasteCopy(const Item& item, const std::string& target) {
     bool clash = false;
-    auto copied = copyIntoPlace(item, clash);
+    auto copied = copyIntoPlace(item, target, clash);
     if (clash) {
-        return "skipped " + show(item.path) + ": " + show(openFolder_ / item.name) + " exists";
+        return "skipped " + show(item.path) + ": " + show(openFolder_ / target) + " exists";
     }
     if (!copied) {
         return failed("could not copy " + show(item.path) + " into " + show(openFolder_) + ": " +
                       copied.error().message());
+    }
+    if (target != item.name) {
+        return "pasted a copy of " + show(item.path) + " as " + show(openFolder_ / target);
     }
     return "pasted a copy of " + show(item.path) + " into " + show(openFolder_);
 }
@@ -268,7 +308,7 @@ std::string Finder::pasteMove(const Item& item) {
     const fs::path& source = item.path;
     bool clash = false;
     if (volumes_.isRoot(source)) {
-        auto copied = copyIntoPlace(item, clash);
+        auto copied = copyIntoPlace(item, item.name, clash);
         if (clash) {
             return "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
         }
@@ -280,7 +320,7 @@ std::string Finder::pasteMove(const Item& item) {
                ": a volume is never moved";
     }
     if (volumes_.volumeOf(source) != volumes_.volumeOf(openFolder_)) {
-        auto copied = copyIntoPlace(item, clash);
+        auto copied = copyIntoPlace(item, item.name, clash);
         if (clash) {
             return "skipped " + show(source) + ": " + show(openFolder_ / item.name) + " exists";
         }

@@ -90,11 +90,14 @@ class Finder final : public SimApplication {
     void copySelection();
     void paste(bool move);
     // Each says what it did, for the narration, and notes a failure.
-    std::string pasteCopy(const Item& item);
+    // Copies the item into the open folder under `target`.
+    std::string pasteCopy(const Item& item, const std::string& target);
     std::string pasteMove(const Item& item);
-    // Copies the item into the open folder under its own name; the reason when it is not there.
+    // Copies the item into the open folder under `target`; the reason when it is not there.
     // `clash` is set when the name was taken in the meantime, and nothing is then left behind.
-    Result<void, FileError> copyIntoPlace(const Item& item, bool& clash);
+    Result<void, FileError> copyIntoPlace(const Item& item, const std::string& target, bool& clash);
+    // The first of "NAME copy", "NAME copy 2", ... that the open folder does not hold.
+    std::string copyName(const std::string& name, bool folder) const;
     std::string failed(std::string text);
     std::string show(const std::filesystem::path& path) const;
 

@@ -221,15 +221,37 @@ wait_line "desktop: icon scissors"
 wait_text "TextEdit receives down h"
 [ -f "$folder/dst/report.txt" ] || fail "a cancelled cut moved report.txt"
 
-echo "== a paste onto a name the folder has: Finder's alert says so, and OK closes it"
+echo "== a paste onto a name another folder has: Finder's alert says so, and OK closes it"
+# A paste beside the copied item would make "report copy.txt"; a second report.txt in src clashes.
+printf 'newer numbers\n' > "$folder/src/report.txt"
+set_mark
+click "dock:Finder"
+wait_line "desktop: frontmost Finder"
+set_mark
+click "finder:back"
+wait_line "desktop: finder opens ."
+set_mark
+double_click "finder:item:src"
+wait_line "desktop: finder opens src"
 set_mark
 click "finder:item:report.txt"
-wait_line "desktop: frontmost Finder"
-xdotool key super+c super+v
+wait_line "desktop: finder selects report.txt"
+xdotool key super+c
+set_mark
+click "finder:back"
+wait_line "desktop: finder opens ."
+set_mark
+double_click "finder:item:dst"
+wait_line "desktop: finder opens dst"
+set_mark
+click "finder:item:report.txt"
+wait_line "desktop: finder selects report.txt"
+xdotool key super+v
 wait_line "desktop: finder alert An item named “report.txt” already exists in “dst”."
 screenshot_as desktop-name-clash.png
 click "finder:alert:ok"
 [ "$(cat "$folder/dst/report.txt")" = "quarterly numbers" ] || fail "the clash changed report.txt"
+[ "$(cat "$folder/src/report.txt")" = "newer numbers" ] || fail "the clash changed src/report.txt"
 
 echo "== Command+A selects everything in the folder"
 set_mark

@@ -131,8 +131,36 @@ void FileTreeModel::finderPaste(bool move) {
         }
     }
     for (auto& source : pasteboard_) {
-        const std::string target = join(open_, nameOf(source));
+        std::string target = join(open_, nameOf(source));
         if (!exists(source)) {
+            continue;
+        }
+        if (target == source) {
+            // Moved into its own folder it stays; copied there it takes the next free
+            // "NAME copy" name, a file keeping its extension after the word.
+            if (move) {
+                continue;
+            }
+            const std::string name = nameOf(source);
+            const std::size_t dot = name.rfind('.');
+            const bool split = !isFolder(source) && dot != std::string::npos && dot > 0;
+            const std::string stem = split ? name.substr(0, dot) : name;
+            const std::string extension = split ? name.substr(dot) : std::string();
+            for (int number = 1;; ++number) {
+                std::string candidate = stem;
+                candidate += " copy";
+                if (number > 1) {
+                    candidate += ' ';
+                    candidate += std::to_string(number);
+                }
+                candidate += extension;
+                target = join(open_, candidate);
+                if (!exists(target)) {
+                    break;
+                }
+            }
+            copyTree(source, target);
+            ++counts_.copies;
             continue;
         }
         if (exists(target)) {

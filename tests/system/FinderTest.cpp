@@ -70,7 +70,7 @@ struct FinderOnSandbox {
 
 // With a lag Finder acts on each key event that long after its delivery, and a shorter lag set
 // while events wait lets no later event overtake them: here the paste must come after the copy,
-// find the copied file on the pasteboard and its name taken in the open folder.
+// find the copied file on the pasteboard and paste it beside itself as "a copy.txt".
 TEST(Finder, ActsOnKeyEventsLateAndInTheOrderDelivered) {
     FinderOnSandbox f;
     VirtualClock clock;
@@ -85,10 +85,22 @@ TEST(Finder, ActsOnKeyEventsLateAndInTheOrderDelivered) {
     f.press(keyV, keyflags::command);
     ASSERT_TRUE(main.settle());
     EXPECT_EQ(f.pasteboard.changeCount(), 0);
-    EXPECT_TRUE(f.finder.takeRefusals().empty());
+    EXPECT_FALSE(fs::exists(f.at("src/a copy.txt")));
     ASSERT_TRUE(main.advanceBy(100'000'000));
     EXPECT_EQ(f.pasteboard.changeCount(), 1);
-    EXPECT_EQ(f.finder.takeRefusals().size(), 1u);
+    EXPECT_EQ(read(f.at("src/a copy.txt")), "alpha");
+}
+
+// Moved into the folder that holds it, an item stays: no alert, no failure, no copy.
+TEST(Finder, MoveIntoTheItemsOwnFolderLeavesItWithoutAlert) {
+    FinderOnSandbox f;
+    write(f.at("src/a.txt"), "alpha");
+    f.copy("src", "a.txt");
+    f.paste("src", true);
+    EXPECT_TRUE(f.finder.takeRefusals().empty());
+    EXPECT_TRUE(f.finder.takeFailures().empty());
+    EXPECT_EQ(read(f.at("src/a.txt")), "alpha");
+    EXPECT_FALSE(fs::exists(f.at("src/a copy.txt")));
 }
 
 // A file that appears at the destination between Finder's look and its write is the user's: a
