@@ -127,6 +127,16 @@ double_click() {
   xdotool click --repeat 2 --delay 60 1
 }
 
+# Finder goes back to the top folder, then opens the named folder there.
+open_from_top() {
+  set_mark
+  click "finder:back"
+  wait_line "desktop: finder opens ."
+  set_mark
+  double_click "finder:item:$1"
+  wait_line "desktop: finder opens $1"
+}
+
 folder="$work/folder"
 mkdir -p "$folder/src" "$folder/dst"
 printf 'quarterly numbers\n' > "$folder/src/report.txt"
@@ -173,12 +183,7 @@ xdotool key super+x
 wait_line "desktop: icon scissors.circle.fill"
 
 echo "== open dst, Super+V: the move"
-set_mark
-click "finder:back"
-wait_line "desktop: finder opens ."
-set_mark
-double_click "finder:item:dst"
-wait_line "desktop: finder opens dst"
+open_from_top dst
 set_mark
 xdotool key super+v
 wait_line "desktop: icon scissors"
@@ -227,22 +232,12 @@ printf 'newer numbers\n' > "$folder/src/report.txt"
 set_mark
 click "dock:Finder"
 wait_line "desktop: frontmost Finder"
-set_mark
-click "finder:back"
-wait_line "desktop: finder opens ."
-set_mark
-double_click "finder:item:src"
-wait_line "desktop: finder opens src"
+open_from_top src
 set_mark
 click "finder:item:report.txt"
 wait_line "desktop: finder selects report.txt"
 xdotool key super+c
-set_mark
-click "finder:back"
-wait_line "desktop: finder opens ."
-set_mark
-double_click "finder:item:dst"
-wait_line "desktop: finder opens dst"
+open_from_top dst
 set_mark
 click "finder:item:report.txt"
 wait_line "desktop: finder selects report.txt"
