@@ -158,7 +158,8 @@ void GlobalKeyboardHandler::watchForCopy(std::uint64_t cut, int look) {
 Event* GlobalKeyboardHandler::handleEvent(Event* event) {
     if (quartz::getIntegerValueField(event, EventField::eventSourceUserData) ==
         syntheticEventMarker) [[unlikely]] {
-        // The key-down of a synthetic copy has reached Finder by the time its key-up passes.
+        // When the synthetic copy's key-up passes, its key-down has been delivered to Finder,
+        // which may not have acted on it yet: an unmoved count is looked at again later.
         if (quartz::getType(event) == EventType::keyUp &&
             quartz::getIntegerValueField(event, EventField::keyboardEventKeycode) == keys_.copy) {
             changeCountOfCopy_ = pasteboard_.changeCount();
